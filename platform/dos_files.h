@@ -1,0 +1,47 @@
+#pragma once
+// DOS-style file services in one directory (the program's current directory): 8.3 names,
+// case-insensitive lookup, wildcard listings and safe replacement.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// DOS wildcard match of an 8.3 name: "*" fills the rest of the name or the extension
+// with "?", "?" matches any one character; case-insensitive. "*.TXT" matches "ARROW.TXT",
+// "*.*" matches every name.
+bool dos_wildcard_match(std::string_view pattern, std::string_view name);
+
+class DosFiles {
+ public:
+  explicit DosFiles(std::filesystem::path directory) : directory_(std::move(directory)) {}
+
+  // Name of the existing ordinary file with this name in any letter case, as it stands
+  // on disk; nothing when there is none.
+  std::optional<std::string> find(std::string_view name) const;
+
+  // Ordinary files (no directories, no hidden files) whose 8.3 names match a DOS
+  // wildcard, in directory order, names in upper case, at most `limit` of them.
+  std::vector<std::string> list(std::string_view pattern, std::size_t limit) const;
+
+  // Creates or replaces a file with exactly these bytes. An existing file of the same
+  // name in another letter case is replaced under its own name. The bytes go to a
+  // temporary file beside it that is renamed over the old one, so a failed write keeps
+  // the old file. Returns false when the file could not be written.
+  bool replace_file(std::string_view name, std::string_view bytes);
+
+  // The whole content of an existing file, found regardless of letter case; nothing when
+  // it does not exist or cannot be read.
+  std::optional<std::string> read_file(std::string_view name) const;
+
+  const std::filesystem::path& directory() const { return directory_; }
+
+ private:
+  std::filesystem::path directory_;
+};
+
+}  // namespace platform

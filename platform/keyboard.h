@@ -1,0 +1,75 @@
+#pragma once
+// The BIOS keyboard: a small buffer of key codes as DOS programs read them.
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class Machine;
+
+// One key as the BIOS delivers it: a character code, or 0 and a scan code for keys
+// without a character (arrows, function keys, ...).
+struct Key {
+  std::uint8_t ascii = 0;
+  std::uint8_t scan = 0;
+  bool extended() const { return ascii == 0; }
+  bool operator==(const Key&) const = default;
+};
+
+// DOS scan codes of the extended keys.
+namespace scan {
+inline constexpr std::uint8_t kF1 = 59;  // F1..F10 are 59..68
+inline constexpr std::uint8_t kF11 = 133;
+inline constexpr std::uint8_t kF12 = 134;
+inline constexpr std::uint8_t kHome = 71;
+inline constexpr std::uint8_t kUp = 72;
+inline constexpr std::uint8_t kPgUp = 73;
+inline constexpr std::uint8_t kLeft = 75;
+inline constexpr std::uint8_t kRight = 77;
+inline constexpr std::uint8_t kEnd = 79;
+inline constexpr std::uint8_t kDown = 80;
+inline constexpr std::uint8_t kPgDn = 81;
+inline constexpr std::uint8_t kIns = 82;
+inline constexpr std::uint8_t kDel = 83;
+inline constexpr std::uint8_t kCtrlEnd = 117;
+inline constexpr std::uint8_t kCtrlPgDn = 118;
+inline constexpr std::uint8_t kCtrlHome = 119;
+inline constexpr std::uint8_t kCtrlPgUp = 132;
+}  // namespace scan
+
+inline constexpr std::uint8_t kEsc = 27;
+inline constexpr std::uint8_t kEnter = 13;
+inline constexpr std::uint8_t kBackspace = 8;
+
+class Keyboard {
+ public:
+  // The BIOS buffer holds 15 keys; hosts keep further keys until there is room.
+  static constexpr std::size_t kCapacity = 15;
+
+  explicit Keyboard(Machine& machine) : machine_(machine) {}
+
+  // Program side. Every call polls the machine first, so input keeps flowing.
+  bool key_pending();                  // a key is waiting
+  std::optional<Key> read_nowait();    // takes one key if there is one
+  Key read_wait();                     // waits (without spinning) for a key
+  // BASIC's INKEY$: "" when none is waiting, one character, or "\0" + scan code.
+  std::string inkey();
+  // C's kbhit()/getch(): an extended key is read as two codes on successive calls,
+  // 0 first and then the scan code.
+  bool kbhit();
+  int getch();
+
+  // Host side, through the machine's InputSink.
+  bool push(Key key);
+  std::size_t size() const { return buffer_.size(); }
+
+ private:
+  Machine& machine_;
+  std::deque<Key> buffer_;
+  std::optional<std::uint8_t> pending_second_code_;
+};
+
+}  // namespace platform

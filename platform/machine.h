@@ -1,0 +1,79 @@
+#pragma once
+// The emulated PC. It owns every device; programs reach the hardware only through it,
+// as a DOS program saw its PC. Every poll and every wait goes through the machine, which
+// pumps the host and presents a frame when the picture changed.
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "platform/bios_timer.h"
+#include "platform/display.h"
+#include "platform/dos_files.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/low_memory.h"
+#include "platform/mouse_driver.h"
+#include "platform/speaker.h"
+
+namespace platform {
+
+struct MachineOptions {
+  MouseVector mouse_vector = MouseVector::Driver;  // Driver installs the mouse driver
+  std::filesystem::path directory = ".";           // the DOS current directory
+};
+
+class Machine final : public InputSink {
+ public:
+  Machine(Host& host, MachineOptions options = {});
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  Display& display() { return display_; }
+  MouseDriver& mouse() { return mouse_; }
+  Keyboard& keyboard() { return keyboard_; }
+  BiosTimer& timer() { return timer_; }
+  Speaker& speaker() { return speaker_; }
+  DosFiles& files() { return files_; }
+  const LowMemory& memory() const { return memory_; }
+  Host& host() { return host_; }
+
+  // int 33h, shorthand for mouse().int33().
+  void int33(Registers& registers) { mouse_.int33(registers); }
+
+  // Called by every device read: pumps host input and presents a changed frame. When
+  // several polls in a row find nothing new, the host is allowed to sleep until input
+  // arrives, so a program polling flat out costs no CPU.
+  void poll();
+  // Presents a frame now if the picture changed since the last one.
+  void present_if_changed();
+  // Seconds since start, from the host.
+  double now_s() { return host_.now_s(); }
+
+  // What the window shows now: 640x480 palette indices with the pointer composited (text
+  // mode: the text area with its border).
+  void compose(std::vector<std::uint8_t>& frame) const;
+
+  // InputSink
+  bool key(Key key) override;
+  void mouse_screen_px(int x, int y) override;
+  void mouse_driver_px(int x, int y) override;
+  void buttons(int bits) override;
+
+ private:
+  Host& host_;
+  LowMemory memory_;
+  Display display_;
+  MouseDriver mouse_;
+  Keyboard keyboard_;
+  BiosTimer timer_;
+  Speaker speaker_;
+  DosFiles files_;
+  std::vector<std::uint8_t> frame_;
+  std::uint64_t presented_display_changes_ = ~0ull;
+  std::uint64_t presented_mouse_changes_ = ~0ull;
+  int idle_polls_ = 0;
+  bool input_arrived_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+// The real window. SDL appears only in sdl_host.cpp; everyone else sees this factory.
+
+#include <memory>
+#include <string>
+
+#include "platform/host.h"
+
+namespace platform {
+
+struct SdlHostOptions {
+  std::string title;
+  int scale = 0;  // 0: the largest whole factor that fits the desktop
+};
+
+// Throws std::runtime_error when no window can be opened.
+std::unique_ptr<Host> make_sdl_host(const SdlHostOptions& options);
+
+}  // namespace platform
