@@ -120,6 +120,10 @@ class Display {
   TextCell text_cell(int row, int column) const;  // 1-based; text screen
   int border() const { return border_; }
   int colour() const { return foreground_; }
+  // Draws what the screen shows into a 640x480 frame of palette indices, without the
+  // mouse pointer: the framebuffer on the graphics screen; on the text screen the 640x400
+  // cells in the middle, with the border colour in the 40 rows above and below.
+  void render(std::uint8_t* frame) const;
   // Rises whenever a pixel or text cell really changes value (the frame must be redrawn).
   std::uint64_t change_count() const { return changes_; }
 
