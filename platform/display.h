@@ -85,12 +85,15 @@ class Display {
   void line_world(int x1, int y1, int x2, int y2, int colour);
   void rectangle_world(int x1, int y1, int x2, int y2, int colour);  // outline
   void fill_world(int x1, int y1, int x2, int y2, int colour);       // filled
-  // Captures the pixels between two world corners (inclusive).
+  // Captures the pixels between two world corners (inclusive, corners in any order);
+  // pixels outside the screen read as 0.
   Image get_image_world(int x1, int y1, int x2, int y2) const;
-  // Puts an image with its top-left pixel at a world point.
+  // Puts an image with its top-left pixel at a world point, clipped at the screen edges.
   void put_image_world(int x, int y, const Image& image, PutMode mode);
 
   // --- Drawing in pixel coordinates (x right, y down); clipped to the screen ---
+  // All drawing, world or pixel, acts on the graphics screen only: on the text screen it
+  // draws nothing, as the BIOS has no pixels to set there. Colours act by their low 4 bits.
   void set_pixel(int x, int y, int colour);
   void line_px(int x1, int y1, int x2, int y2, int colour);
   void rectangle_px(int x1, int y1, int x2, int y2, int colour);
@@ -128,16 +131,46 @@ class Display {
   std::uint64_t change_count() const { return changes_; }
 
  private:
-  // (members are the implementer's)
+  // How a character is laid into a graphics cell.
+  enum class CellInk { Opaque, Xor };
+  // How the position moves past column 80: at once (BIOS, console), or only when the next
+  // character comes (BASIC's PRINT, so a text may end in the last cell without scrolling).
+  enum class Wrap { Immediate, Deferred };
+
+  bool graphics() const { return mode_ == ScreenMode::Graphics640x480; }
+  // Cells are 0-based here. Graphics: the glyph in `colour` (Opaque: rest in `cell_background`).
+  void draw_glyph(int row0, int column0, std::uint8_t character, int colour, CellInk ink,
+                  int cell_background = 0);
+  void set_cell(int row0, int column0, std::uint8_t character, std::uint8_t attribute);
+  // Writes one character at the text position in the given colours and advances it.
+  void put_char_at_position(std::uint8_t character, int foreground, int background, Wrap wrap);
+  // One character through the BIOS at the text position, acting on CR, LF, BS and BEL.
+  // Text screen: `keep_attribute` leaves the cell's colours (teletype) or sets them.
+  void bios_char(std::uint8_t character, std::uint8_t attribute, bool keep_attribute);
+  void new_line();      // column 1 of the next row, scrolling at the bottom
+  void scroll_up();     // the whole screen up one text row
+  void fill_span(int x1, int x2, int y, std::uint8_t colour);  // clipped, x1 <= x2
+  std::uint8_t text_attribute() const {
+    return static_cast<std::uint8_t>((background_ & 15) << 4 | (foreground_ & 15));
+  }
+
   ScreenMode mode_ = ScreenMode::Text80x25;
   std::vector<std::uint8_t> pixels_;
   std::array<TextCell, kColumns * kTextRows> cells_{};
   int row_ = 1;
-  int column_ = 1;
+  int column_ = 1;  // 81 while a deferred wrap is pending
   int foreground_ = 7;
   int background_ = 0;
   int border_ = 0;
   std::uint64_t changes_ = 0;
+
+  // BGI state: fill and line colours, and the text screen initgraph left, for closegraph.
+  int fill_colour_ = 15;
+  int line_colour_ = 15;
+  bool graph_open_ = false;
+  int saved_foreground_ = 7;
+  int saved_background_ = 0;
+  int saved_border_ = 0;
 };
 
 }  // namespace platform
