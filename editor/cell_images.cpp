@@ -1,0 +1,30 @@
+// The four small images of the grid, drawn once on the black screen and captured, so that
+// every later cell drawing is an XOR put of one of them.
+#include "editor/editing_screen.h"
+#include "platform/machine.h"
+
+namespace editor {
+
+void make_cell_images(platform::Machine& machine, EditorState& state) {
+  platform::Display& display = machine.display();
+
+  // 19 x 19 pixels: the inside of one cell.
+  display.fill_world(101, 101, 119, 119, 2);
+  state.screenfill = display.get_image_world(101, 119, 119, 101);
+  display.fill_world(101, 101, 119, 119, 15);
+  state.cursorfill = display.get_image_world(101, 119, 119, 101);
+
+  // 23 x 23 pixels: two red outlines on black, lying on a cell's border and one unit out.
+  display.fill_world(199, 199, 221, 221, 0);
+  display.rectangle_world(199, 199, 221, 221, 4);
+  display.rectangle_world(200, 200, 220, 220, 4);
+  state.editbox = display.get_image_world(199, 221, 221, 199);
+
+  // The diagonals are drawn over the outlines; the capture one unit inside their ends
+  // holds no red pixel.
+  display.line_world(200, 200, 220, 220, 14);
+  display.line_world(220, 200, 200, 220, 14);
+  state.hotmark = display.get_image_world(201, 219, 219, 201);
+}
+
+}  // namespace editor

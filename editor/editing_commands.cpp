@@ -1,0 +1,76 @@
+// SCREEN, CURSOR, HOT SPOT, TRY, RESTORE and NEW. Every grid drawing happens with the
+// pointer hidden, so the driver never shows a pointer over pixels that change under it.
+#include "editor/editing_commands.h"
+
+#include "editor/editing_screen.h"
+#include "editor/mouse_procedures.h"
+#include "platform/machine.h"
+
+namespace editor {
+namespace {
+
+// The pause after a mouse edit: while the button stays down the next pass repeats the
+// edit, so this is what sets the pace of a held button.
+void mouse_edit_pause(platform::Machine& machine, EditBy by) {
+  if (by == EditBy::Mouse) machine.timer().wait_ticks(platform::seconds_to_ticks(0.2));
+}
+
+}  // namespace
+
+void toggle_cell(platform::Machine& machine, EditorState& state, shape::Mask mask, int r, int b,
+                 EditBy by) {
+  hidepointer(machine);
+  draw_in_cell(machine, mask == shape::Mask::Screen ? state.screenfill : state.cursorfill, r, b);
+  showpointer(machine);
+  mouse_edit_pause(machine, by);
+  shape::toggle_bit(state.shape, mask, r, b);
+  show_row_value(machine, state, mask, r);
+}
+
+void hot_spot_command(platform::Machine& machine, EditorState& state, int r, int b, EditBy by) {
+  platform::Display& display = machine.display();
+  if (state.shape.hotset == kYes) {
+    hidepointer(machine);
+    display.put_image_world(state.hotmark_x, state.hotmark_y, state.hotmark, platform::PutMode::Xor);
+    showpointer(machine);
+    state.shape.hotset = kNo;
+  }
+  hidepointer(machine);
+  draw_in_cell(machine, state.hotmark, r, b);
+  showpointer(machine);
+  mouse_edit_pause(machine, by);
+  shape::mark_hot_spot(state.shape, r, b);
+  state.hotmark_x = 101 + 20 * (15 - b);
+  state.hotmark_y = 439 - 20 * r;
+}
+
+void try_command(platform::Machine& machine, EditorState& state) {
+  shape::model_to_buffer(state.shape);
+  hidepointer(machine);
+  // The stored values are used whether or not a hot spot was marked.
+  setpointer(machine, state, state.shape.hotcol, state.shape.hotrow);
+  showpointer(machine);
+  state.tryactive = kYes;
+}
+
+void restore_command(platform::Machine& machine, EditorState& state) {
+  hidepointer(machine);
+  shape::load_builtin(state.shape, shape::arrowshape);
+  setpointer(machine, state, 5, 0);
+  showpointer(machine);
+  state.pointerstate = kArrow;
+  state.tryactive = kNo;
+}
+
+void new_command(platform::Machine& machine, EditorState& state) {
+  hidepointer(machine);
+  drawscreen(machine, state);
+  shape::load_builtin(state.shape, shape::arrowshape);
+  setpointer(machine, state, 5, 0);
+  state.shape.hotset = kNo;
+  showpointer(machine);
+  state.pointerstate = kArrow;
+  state.tryactive = kNo;
+}
+
+}  // namespace editor

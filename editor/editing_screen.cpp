@@ -1,0 +1,192 @@
+// The editing screen: grid, labels, menu, hexadecimal table, read-out line, edit box and
+// hot-spot cross. Grid images are XOR-drawn so that a second drawing removes them.
+#include "editor/editing_screen.h"
+
+#include <string>
+
+#include "editor/mouse_procedures.h"
+#include "platform/machine.h"
+#include "shape/number_forms.h"
+
+namespace editor {
+namespace {
+
+constexpr int kScreenColumn = 60;
+constexpr int kCursorColumn = 70;
+
+// World point of the inside of the cell in column k (0 = left), row r (1 = top).
+int cell_x(int k) { return 101 + 20 * k; }
+int cell_y(int r) { return 439 - 20 * r; }
+
+void print_at(platform::Display& display, int row, int column, int colour, const std::string& text) {
+  display.set_colour(colour);
+  display.locate(row, column);
+  display.print(text);
+}
+
+struct MenuEntry {
+  int row;
+  const char* first;
+  const char* rest;
+};
+// The trailing blanks of "RY " and "ESTORE " are part of the entries.
+constexpr MenuEntry kMenu[] = {
+    {10, "S", "CREEN"}, {11, "C", "URSOR"}, {12, "H", "OT SPOT"}, {13, "T", "RY "},
+    {14, "R", "ESTORE "}, {15, "P", "UT"}, {16, "G", "ET"}, {17, "?", "HELP"},
+    {18, "N", "EW"}, {19, "Q", "UIT"},
+};
+
+}  // namespace
+
+void drawscreen(platform::Machine& machine, EditorState& state) {
+  platform::Display& display = machine.display();
+
+  // The background covers every earlier cell image, edit box and cross.
+  display.fill_world(98, 98, 422, 422, 2);
+  display.rectangle_world(100, 100, 420, 420, 8);
+  for (int at = 120; at <= 400; at += 20) {
+    display.line_world(100, at, 420, at, 8);
+    display.line_world(at, 100, at, 420, 8);
+  }
+
+  print_at(display, 2, 59, 13, "SCREEN");
+  print_at(display, 3, 60, 13, "MASK");
+  print_at(display, 2, 69, 13, "CURSOR");
+  print_at(display, 3, 70, 13, "MASK");
+
+  // Title and credit end by column 52.
+  print_at(display, 2, 14, 3, "GLYPHWRANGLER -- 1993 POINTER WORKSHOP");
+  print_at(display, 3, 22, 3, "USE ARROW KEYS TO NAVIGATE");
+  print_at(display, 29, 3, 10,
+           "MOUSE BUTTONS: 1-SCREEN BIT ON/OFF  2-CURSOR BIT ON/OFF  3,4-HOT SPOT ON/OFF");
+
+  for (const MenuEntry& entry : kMenu) {
+    print_at(display, entry.row, 3, 10, entry.first);
+    display.set_colour(5);
+    display.print(entry.rest);
+  }
+
+  shape::clear_model(state.shape);
+  for (int r = 1; r <= shape::kRows; ++r) {
+    const int row = state.shape.row(shape::Mask::Screen, r).readoutrow;
+    print_at(display, row, kScreenColumn, 15, shape::hex_text(state.shape.row(shape::Mask::Screen, r).word));
+    print_at(display, row, kCursorColumn, 15, shape::hex_text(state.shape.row(shape::Mask::Cursor, r).word));
+  }
+
+  state.editbit = 15;
+  state.editrow = 16;
+  state.editbox_x = 99;
+  state.editbox_y = 121;
+  display.put_image_world(state.editbox_x, state.editbox_y, state.editbox, platform::PutMode::Xor);
+}
+
+void show_row_value(platform::Machine& machine, const EditorState& state, shape::Mask mask, int r) {
+  const shape::GridRow& row = state.shape.row(mask, r);
+  print_at(machine.display(), row.readoutrow, mask == shape::Mask::Screen ? kScreenColumn : kCursorColumn,
+           11, shape::hex_text(row.word));
+}
+
+void draw_in_cell(platform::Machine& machine, const platform::Image& image, int r, int b) {
+  machine.display().put_image_world(cell_x(15 - b), cell_y(r), image, platform::PutMode::Xor);
+}
+
+void move_edit_position(platform::Machine& machine, EditorState& state, Direction direction) {
+  platform::Display& display = machine.display();
+  hidepointer(machine);
+  display.put_image_world(state.editbox_x, state.editbox_y, state.editbox, platform::PutMode::Xor);
+  showpointer(machine);
+
+  // A step past an edge is taken back: the position never wraps.
+  switch (direction) {
+    case Direction::Left:
+      state.editbox_x -= 20;
+      ++state.editbit;
+      if (state.editbox_x < 99) {
+        state.editbox_x = 99;
+        --state.editbit;
+      }
+      break;
+    case Direction::Right:
+      state.editbox_x += 20;
+      --state.editbit;
+      if (state.editbox_x > 399) {
+        state.editbox_x = 399;
+        ++state.editbit;
+      }
+      break;
+    case Direction::Up:
+      state.editbox_y += 20;
+      --state.editrow;
+      if (state.editbox_y > 421) {
+        state.editbox_y = 421;
+        ++state.editrow;
+      }
+      break;
+    case Direction::Down:
+      state.editbox_y -= 20;
+      ++state.editrow;
+      if (state.editbox_y < 121) {
+        state.editbox_y = 121;
+        --state.editrow;
+      }
+      break;
+  }
+
+  hidepointer(machine);
+  display.put_image_world(state.editbox_x, state.editbox_y, state.editbox, platform::PutMode::Xor);
+  showpointer(machine);
+}
+
+void readout_line(platform::Machine& machine, const EditorState& state) {
+  platform::Display& display = machine.display();
+  display.locate(26, 12);
+  display.set_colour(14);
+  display.print("BIT: ");
+  display.set_colour(12);
+  display.print(shape::print_form(state.editbit));
+  display.print("   ");
+  display.set_colour(14);
+  display.print("ROW: ");
+  display.set_colour(12);
+  display.print(shape::print_form(state.editrow));
+  display.print("   ");
+  display.set_colour(14);
+  display.print("HOTSPOT X,Y: ");
+  display.set_colour(12);
+  if (state.shape.hotset == kYes) {
+    display.print(shape::print_form(state.shape.hotcol) + "," + shape::print_form(state.shape.hotrow) + "  ");
+  } else {
+    display.print("          ");  // covers the longest pair of numbers
+  }
+}
+
+void save_grid_area(platform::Machine& machine, EditorState& state) {
+  state.gridsave = machine.display().get_image_world(98, 422, 422, 98);
+}
+
+void restore_grid_area(platform::Machine& machine, EditorState& state) {
+  machine.display().put_image_world(98, 422, state.gridsave, platform::PutMode::Copy);
+}
+
+void redraw_loaded_shape(platform::Machine& machine, EditorState& state) {
+  shape::buffer_to_model(state.shape);
+  platform::Display& display = machine.display();
+  for (int r = 1; r <= shape::kRows; ++r) {
+    show_row_value(machine, state, shape::Mask::Screen, r);
+    show_row_value(machine, state, shape::Mask::Cursor, r);
+    const shape::Word screen = state.shape.row(shape::Mask::Screen, r).word;
+    const shape::Word cursor = state.shape.row(shape::Mask::Cursor, r).word;
+    for (int j = 0; j <= 15; ++j) {
+      const int x = 401 - 20 * j;
+      if (((screen >> j) & 1) == 0) display.put_image_world(x, cell_y(r), state.screenfill, platform::PutMode::Xor);
+      if (((cursor >> j) & 1) == 1) display.put_image_world(x, cell_y(r), state.cursorfill, platform::PutMode::Xor);
+    }
+  }
+  // A file may hold a hot spot outside 1..16. The value stays as loaded; the cross then
+  // lands outside the grid and whatever of it falls off the screen is simply not drawn.
+  state.hotmark_x = 81 + 20 * state.shape.hotcol;
+  state.hotmark_y = 439 - 20 * state.shape.hotrow;
+  display.put_image_world(state.hotmark_x, state.hotmark_y, state.hotmark, platform::PutMode::Xor);
+}
+
+}  // namespace editor

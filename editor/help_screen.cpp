@@ -1,0 +1,57 @@
+// ?HELP: the help page drawn over the saved grid area.
+#include "editor/help_screen.h"
+
+#include "editor/editing_screen.h"
+#include "editor/mouse_procedures.h"
+#include "platform/machine.h"
+
+namespace editor {
+namespace {
+
+struct HelpLine {
+  int row;
+  const char* text;
+};
+constexpr HelpLine kHelp[] = {
+    {9, "SCREEN:   sets/unsets screen bits"},  {10, "CURSOR:   sets/unsets cursor bits"},
+    {11, "HOT SPOT: set/unsets hot spot"},     {12, "          location"},
+    {13, "TRY:      try new cursor design"},   {14, "RESTORE:  restore arrow cursor"},
+    {15, "PUT:      write cursor data to file"}, {16, "GET:      read cursor data from file"},
+    {17, "?HELP:    this help screen"},        {18, "NEW:      new cursor screen"},
+    {19, "QUIT:     exit program"},
+};
+
+}  // namespace
+
+void help_screen(platform::Machine& machine, EditorState& state) {
+  platform::Display& display = machine.display();
+  hidepointer(machine);
+  save_grid_area(machine, state);
+
+  display.fill_world(98, 98, 422, 422, 0);
+  display.rectangle_world(100, 100, 420, 420, 13);
+  display.set_colour(3);
+  for (const HelpLine& line : kHelp) {
+    display.locate(line.row, 16);
+    display.print(line.text);
+  }
+  display.set_colour(5);
+  display.locate(21, 16);
+  display.print("HIT ANY KEY TO RETURN TO PROGRAM");
+
+  // The status line keeps running while the page waits. A button still held from the
+  // menu click that opened the page ends it on the first poll.
+  for (;;) {
+    std::int16_t buttons = 0;
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    readmouse(machine, buttons, x, y);
+    if (machine.keyboard().read_nowait()) break;  // the key starts no command
+    if (buttons >= 1) break;
+  }
+
+  restore_grid_area(machine, state);
+  showpointer(machine);
+}
+
+}  // namespace editor

@@ -1,0 +1,103 @@
+// The editor's contact with the mouse driver: every call goes through int 33h at register
+// level, as the editor made them on its PC.
+#include "editor/mouse_procedures.h"
+
+#include "platform/machine.h"
+#include "shape/number_forms.h"
+
+namespace editor {
+namespace {
+
+std::uint16_t reg(std::int16_t value) { return static_cast<std::uint16_t>(value); }
+
+// Function 9 with the 32 words that start at element 0 of `words`.
+void set_graphics_pointer(platform::Machine& machine, const shape::ShapeWords& words,
+                          std::int16_t hotx, std::int16_t hoty) {
+  platform::Registers r;
+  r.ax = 9;
+  r.bx = reg(hotx);
+  r.cx = reg(hoty);
+  r.es_dx = words.data();
+  machine.int33(r);
+}
+
+void call_function(platform::Machine& machine, std::uint16_t function) {
+  platform::Registers r;
+  r.ax = function;
+  machine.int33(r);
+}
+
+}  // namespace
+
+void installpointer(platform::Machine& machine, const shape::ShapeWords& shape, std::int16_t hotx,
+                    std::int16_t hoty) {
+  call_function(machine, 0);  // reset; its status is not examined (checkdriver decides)
+  set_graphics_pointer(machine, shape, hotx, hoty);
+  call_function(machine, 1);
+}
+
+void setpointer(platform::Machine& machine, EditorState& state, std::int16_t hotx, std::int16_t hoty) {
+  set_graphics_pointer(machine, state.shape.shapewords, hotx, hoty);
+}
+
+void showpointer(platform::Machine& machine) { call_function(machine, 1); }
+
+void hidepointer(platform::Machine& machine) { call_function(machine, 2); }
+
+void readmouse(platform::Machine& machine, std::int16_t& buttons, std::int16_t& x, std::int16_t& y) {
+  platform::Registers r;
+  r.ax = 3;
+  r.bx = 0;
+  machine.int33(r);
+  buttons = static_cast<std::int16_t>(r.bx);
+  x = static_cast<std::int16_t>(r.cx);
+  // The driver counts rows downward from the top; the editor's drawing counts upward.
+  y = static_cast<std::int16_t>(480 - static_cast<std::int16_t>(r.dx));
+
+  // The status line is never cleared: a shorter line leaves the tail of a longer one.
+  platform::Display& display = machine.display();
+  display.locate(27, 18);
+  display.set_colour(14);
+  display.print("BUTTON: ");
+  display.set_colour(12);
+  display.print(shape::print_form(buttons));
+  display.print("  ");
+  display.set_colour(14);
+  display.print("X: ");
+  display.set_colour(12);
+  display.print(shape::print_form(x));
+  display.print("  ");
+  display.set_colour(14);
+  display.print("Y: ");
+  display.set_colour(12);
+  display.print(shape::print_form(y));
+  // Callers write their own text next and expect light cyan.
+  display.set_colour(11);
+}
+
+bool checkdriver(platform::Machine& machine) {
+  const platform::LowMemory& memory = machine.memory();
+  const auto offset = static_cast<std::uint16_t>(memory.peek(0xCD) * 256 + memory.peek(0xCC));
+  const auto segment = static_cast<std::uint16_t>(memory.peek(0xCF) * 256 + memory.peek(0xCE));
+  bool present = true;
+  if (segment == 0 && offset == 0) {
+    present = false;
+  } else if (memory.peek(platform::physical(segment, offset)) == 0xCF) {
+    // A vector to a lone IRET is how DOS leaves an interrupt nobody serves.
+    present = false;
+  }
+  if (present) return true;
+
+  platform::Display& display = machine.display();
+  display.clear();
+  if (display.mode() == platform::ScreenMode::Text80x25) {
+    display.set_text_colours(12, 0, display.border());
+  } else {
+    display.set_colour(12);  // the graphics screen's text is always on black
+  }
+  display.locate(12, 30);
+  display.print("Mouse Driver Not Found\n");
+  return false;
+}
+
+}  // namespace editor
