@@ -11,6 +11,7 @@
 #include "platform/host.h"
 #include "platform/machine.h"
 #include "platform/script.h"
+#include "platform/speaker.h"
 
 namespace platform {
 
@@ -41,7 +42,12 @@ class HeadlessHost final : public Host {
   void present(const Frame& frame) override;
   void tone(double frequency_hz, double duration_s) override;
 
+  // Captures what the attached machine shows now as a Snapshot with this name.
+  void take_snapshot(std::string name);
+
   const std::vector<Snapshot>& snapshots() const { return snapshots_; }
+  // Every tone the machine started, with the virtual time it started at.
+  const std::vector<ToneRecord>& tones() const { return tones_; }
   // The last frame presented.
   const std::vector<std::uint8_t>& last_frame() const { return last_frame_; }
   std::size_t presented_frames() const { return presented_; }
@@ -56,6 +62,8 @@ class HeadlessHost final : public Host {
   std::vector<Snapshot> snapshots_;
   std::vector<std::uint8_t> last_frame_;
   std::size_t presented_ = 0;
+  std::vector<ToneRecord> tones_;
+  bool key_refused_ = false;  // the next step is a key the buffer had no room for
 };
 
 // Writes a 640x480 palette-index frame as an RGB PNG. Returns false on failure.

@@ -6,7 +6,12 @@
 // With no options the program opens the real window.
 
 #include <functional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <variant>
+
+#include "platform/low_memory.h"
 
 namespace platform {
 
@@ -18,6 +23,24 @@ struct ProgramInfo {
 };
 
 using Program = std::function<int(Machine&)>;
+
+// The options as parsed, before anything starts.
+struct RunOptions {
+  bool headless = false;      // --headless (also implied by --script)
+  std::string script_file;    // --script FILE; empty: none
+  std::string shot_file;      // --shot FILE.png; empty: none
+  MouseVector mouse_vector = MouseVector::Driver;  // --no-mouse-driver, --iret-mouse-vector
+  int scale = 0;              // --scale N; 0: the largest that fits the desktop
+  bool help = false;          // --help
+  bool version = false;       // --version
+};
+
+// Parses the arguments after the program name. Returns a one-line message for the first
+// bad one instead.
+std::variant<RunOptions, std::string> parse_run_options(std::span<const std::string_view> args);
+
+// What --help prints: the options and the script format.
+std::string usage_text(const ProgramInfo& info);
 
 // Parses the options, builds the machine on the chosen host, runs the program and
 // returns its exit status (or the host's: window closed, script ran out).
