@@ -8,10 +8,18 @@ namespace platform {
 
 class Machine;
 
-inline constexpr double kTicksPerSecond = 1193182.0 / 65536.0;  // 18.20648193359375
+// The rate the tick count runs at: the 1193182 Hz timer input divided by 65536.
+inline constexpr double kTicksPerSecond = 1193182.0 / 65536.0;  // 18.2065124...
+// The factor programs convert seconds with when they count ticks for a pause.
+inline constexpr double kTicksPerSecondForPauses = 18.20648193359375;
 
-// Nearest whole number of ticks: 0.2 s = 4, 1 s = 18, 5 s = 91.
+// Nearest whole number of ticks, s x 18.20648193359375: 0.2 s = 4, 1 s = 18, 5 s = 91.
 int seconds_to_ticks(double seconds);
+
+// The tick count at a time in seconds since start: floor(seconds * kTicksPerSecond).
+std::uint32_t ticks_at(double seconds);
+// The first moment (seconds since start) at which the tick count reads `tick`.
+double tick_start_s(std::uint32_t tick);
 
 class BiosTimer {
  public:
@@ -26,6 +34,8 @@ class BiosTimer {
   bool wait_ticks_or_key(int count);
 
  private:
+  std::uint32_t ticks_now();
+
   Machine& machine_;
 };
 

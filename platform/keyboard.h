@@ -65,11 +65,16 @@ class Keyboard {
   // Host side, through the machine's InputSink.
   bool push(Key key);
   std::size_t size() const { return buffer_.size(); }
+  // Keys handed to the program so far: a program that takes keys is not idle.
+  std::uint64_t taken() const { return taken_; }
 
  private:
   Machine& machine_;
   std::deque<Key> buffer_;
   std::optional<std::uint8_t> pending_second_code_;
+  std::uint64_t taken_ = 0;
+
+  Key take();
 };
 
 }  // namespace platform

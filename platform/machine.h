@@ -45,8 +45,16 @@ class Machine final : public InputSink {
   // several polls in a row find nothing new, the host is allowed to sleep until input
   // arrives, so a program polling flat out costs no CPU.
   void poll();
-  // Presents a frame now if the picture changed since the last one.
-  void present_if_changed();
+  // The poll of a clock read (the BIOS tick count). It never sleeps waiting for input, so
+  // a program may busy-wait on the ticks; when such polls find nothing new the host may
+  // sleep until the next tick begins.
+  void poll_clock();
+  // Pumps the host and presents a changed frame, never sleeping. Returns true when input
+  // arrived or the picture changed. For waits that do their own sleeping.
+  bool update();
+  // Presents a frame now if the picture changed since the last one. Returns true when a
+  // frame was presented.
+  bool present_if_changed();
   // Seconds since start, from the host.
   double now_s() { return host_.now_s(); }
 
@@ -69,11 +77,21 @@ class Machine final : public InputSink {
   BiosTimer timer_;
   Speaker speaker_;
   DosFiles files_;
-  std::vector<std::uint8_t> frame_;
+  // Counts idle polls; sleeps when there have been enough of them in a row.
+  void note_idle(double deadline_s, WakeOn wake);
+
+  std::vector<std::uint8_t> frame_;      // scratch for composing
+  std::vector<std::uint8_t> presented_;  // the last frame shown
   std::uint64_t presented_display_changes_ = ~0ull;
   std::uint64_t presented_mouse_changes_ = ~0ull;
   int idle_polls_ = 0;
   bool input_arrived_ = false;
+  // Poll number of the last clock read: a polling loop that also watches the clock
+  // sleeps only until the next tick, not until input.
+  std::uint64_t polls_ = 0;
+  std::uint64_t last_clock_poll_ = 0;
+  std::uint64_t keys_taken_ = 0;
+  bool clock_watched_ = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,131 @@
+#include "platform/machine.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+// Polls in a row that found nothing new before the machine lets the host sleep. One idle
+// poll is normal (the pass after a redraw); two mean the program is only waiting.
+constexpr int kIdlePollsBeforeSleep = 2;
+
+// A clock read this many polls ago still counts as "the program watches the clock".
+constexpr std::uint64_t kClockWatchPolls = 4;
+
+constexpr double kForever = std::numeric_limits<double>::infinity();
+
+}  // namespace
+
+Machine::Machine(Host& host, MachineOptions options)
+    : host_(host),
+      memory_(options.mouse_vector),
+      display_(),
+      mouse_(*this, options.mouse_vector == MouseVector::Driver),
+      keyboard_(*this),
+      timer_(*this),
+      speaker_(*this),
+      files_(std::move(options.directory)) {}
+
+bool Machine::update() {
+  input_arrived_ = false;
+  host_.pump(*this);
+  const bool presented = present_if_changed();
+  // Keys taken from the buffer since the last look: the program is working through
+  // typed-ahead input, not waiting.
+  const bool keys_taken = keyboard_.taken() != keys_taken_;
+  keys_taken_ = keyboard_.taken();
+  return input_arrived_ || presented || keys_taken;
+}
+
+void Machine::note_idle(double deadline_s, WakeOn wake) {
+  if (++idle_polls_ < kIdlePollsBeforeSleep) return;
+  host_.wait_until(deadline_s, wake);
+  // Whatever woke the host is taken in now, so the read that called us sees it.
+  if (update()) idle_polls_ = 0;
+}
+
+void Machine::poll() {
+  ++polls_;
+  if (update()) {
+    idle_polls_ = 0;
+    return;
+  }
+  // A loop that reads keys and the clock (a pause a key may cut short) must wake when
+  // the next tick begins; a loop that only reads input sleeps until input comes.
+  const bool watching_clock = clock_watched_ && polls_ - last_clock_poll_ <= kClockWatchPolls;
+  if (watching_clock) {
+    note_idle(tick_start_s(ticks_at(host_.now_s()) + 1), WakeOn::DeadlineOrInput);
+  } else {
+    note_idle(kForever, WakeOn::DeadlineOrInput);
+  }
+}
+
+void Machine::poll_clock() {
+  ++polls_;
+  clock_watched_ = true;
+  last_clock_poll_ = polls_;
+  if (update()) {
+    idle_polls_ = 0;
+    return;
+  }
+  // Nothing the program reads can change before the next tick or input, so a program
+  // busy-waiting on the tick count sleeps until then instead of spinning.
+  note_idle(tick_start_s(ticks_at(host_.now_s()) + 1), WakeOn::Deadline);
+}
+
+bool Machine::present_if_changed() {
+  const std::uint64_t display_changes = display_.change_count();
+  const std::uint64_t mouse_changes = mouse_.change_count();
+  if (display_changes == presented_display_changes_ &&
+      mouse_changes == presented_mouse_changes_) {
+    return false;
+  }
+  presented_display_changes_ = display_changes;
+  presented_mouse_changes_ = mouse_changes;
+  compose(frame_);
+  // A change that leaves every pixel as it was (a pointer moved while off screen, a
+  // text rewritten with other values that look the same) is no new picture.
+  if (frame_ == presented_) return false;
+  presented_.swap(frame_);
+  host_.present(Frame{presented_});
+  return true;
+}
+
+void Machine::compose(std::vector<std::uint8_t>& frame) const {
+  frame.resize(static_cast<std::size_t>(Frame::kWidth) * Frame::kHeight);
+  display_.render(frame.data());
+  // The driver draws its graphics pointer on the graphics screen only.
+  if (display_.mode() == ScreenMode::Graphics640x480) mouse_.composite(frame.data());
+}
+
+bool Machine::key(Key key) {
+  if (!keyboard_.push(key)) return false;
+  input_arrived_ = true;
+  return true;
+}
+
+void Machine::mouse_screen_px(int x, int y) {
+  const int old_x = mouse_.x();
+  const int old_y = mouse_.y();
+  const double fx = std::clamp(x, 0, Frame::kWidth - 1) / double(Frame::kWidth - 1);
+  const double fy = std::clamp(y, 0, Frame::kHeight - 1) / double(Frame::kHeight - 1);
+  mouse_.move_to_screen_fraction(fx, fy);
+  if (mouse_.x() != old_x || mouse_.y() != old_y) input_arrived_ = true;
+}
+
+void Machine::mouse_driver_px(int x, int y) {
+  const int old_x = mouse_.x();
+  const int old_y = mouse_.y();
+  mouse_.move_to(x, y);
+  if (mouse_.x() != old_x || mouse_.y() != old_y) input_arrived_ = true;
+}
+
+void Machine::buttons(int bits) {
+  if (bits == mouse_.buttons()) return;
+  mouse_.set_buttons(bits);
+  input_arrived_ = true;
+}
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+#include "platform/line_entry.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/machine.h"
+#include "tests/platform/fake_host.h"
+
+namespace platform {
+namespace {
+
+using testing::FakeHost;
+
+constexpr Key kEnterKey{kEnter, 28};
+constexpr Key kBackspaceKey{kBackspace, 14};
+
+std::string row_text(const Display& display, int row, int first, int count) {
+  std::string text;
+  for (int column = first; column < first + count; ++column) {
+    text.push_back(static_cast<char>(display.text_cell(row, column).character));
+  }
+  return text;
+}
+
+TEST(LineEntry, EchoesEditsWithBackspaceAndEndsWithALineEnd) {
+  FakeHost host;
+  Machine machine{host};
+  Display& display = machine.display();
+  display.set_text_colours(14, 1, 0);
+  display.locate(5, 10);
+  host.type_at(0, "AB");
+  host.key_at(0, kBackspaceKey);
+  host.type_at(0, "C D");
+  host.key_at(0, Key{0, scan::kLeft});  // extended keys do nothing
+  host.key_at(0, Key{kEsc, 1});         // nor do other control keys
+  host.key_at(0, kEnterKey);
+  EXPECT_EQ(line_entry(machine), "AC D");
+  EXPECT_EQ(row_text(display, 5, 10, 6), "AC D  ");
+  EXPECT_EQ(display.text_cell(5, 11).attribute, 0x1E);  // echoed in the current colours
+  EXPECT_EQ(display.text_row(), 6);
+  EXPECT_EQ(display.text_column(), 1);
+}
+
+TEST(LineEntry, BackspaceStopsAtTheStartOfTheEntry) {
+  FakeHost host;
+  Machine machine{host};
+  Display& display = machine.display();
+  display.locate(3, 1);
+  display.print("Name:");
+  host.type_at(0, "x");
+  for (int i = 0; i < 3; ++i) host.key_at(0, kBackspaceKey);
+  host.type_at(0, "yz");
+  host.key_at(0, kEnterKey);
+  EXPECT_EQ(line_entry(machine), "yz");
+  EXPECT_EQ(row_text(display, 3, 1, 8), "Name:yz ");
+}
+
+TEST(LineEntry, BackspaceOnTheGraphicsScreenBlacksTheCell) {
+  FakeHost host;
+  Machine machine{host};
+  Display& display = machine.display();
+  display.set_mode(ScreenMode::Graphics640x480);
+  display.set_colour(15);
+  display.locate(2, 3);  // the cell from pixel (16, 16)
+  host.type_at(0, "\xdb\xdb");  // full blocks fill their cells
+  host.key_at(0, kBackspaceKey);
+  host.key_at(0, kEnterKey);
+  EXPECT_EQ(line_entry(machine), "\xdb");
+  int white_first = 0, white_second = 0;
+  for (int y = 16; y < 32; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      white_first += display.pixel(16 + x, y) == 15;
+      white_second += display.pixel(24 + x, y) == 15;
+    }
+  }
+  EXPECT_EQ(white_first, 128);
+  EXPECT_EQ(white_second, 0);
+}
+
+TEST(LineEntry, ImmediateEnterGivesAnEmptyLine) {
+  FakeHost host;
+  Machine machine{host};
+  host.key_at(0, kEnterKey);
+  EXPECT_EQ(line_entry(machine), "");
+}
+
+TEST(InputValue, TakesTheValueAnInputStatementWould) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ARROW", "ARROW"},
+      {"   ARROW", "ARROW"},
+      {"B,C", "B"},
+      {"  b , c", "b "},
+      {",x", ""},
+      {"", ""},
+      {"    ", ""},
+      {"\"a, b\",c", "a, b"},
+      {"  \"quoted", "quoted"},
+      {"my arrow", "my arrow"},
+      {"x\"y,z", "x\"y"},
+  };
+  for (const auto& [line, value] : cases) EXPECT_EQ(input_value(line), value) << line;
+}
+
+}  // namespace
+}  // namespace platform
