@@ -3,6 +3,7 @@
 // 8x16 pixels, and the 80x25 text screen with a colour pair per cell and a border colour.
 // Also the BIOS video services and the BGI-style calls the demos use.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -61,8 +62,10 @@ class Display {
   // Text screen: foreground, background and border (BASIC's COLOR f, b, border).
   void set_text_colours(int foreground, int background, int border);
   void locate(int row, int column);
-  int text_row() const { return row_; }
-  int text_column() const { return column_; }
+  // Where the next character goes. After a character in column 80 that is column 1 of
+  // the next row (the last row once the pending scroll has happened).
+  int text_row() const { return column_ > kColumns ? std::min(row_ + 1, rows()) : row_; }
+  int text_column() const { return column_ > kColumns ? 1 : column_; }
   // Writes text at the text position in the current colour, each character filling its
   // cell (graphics: glyph in the colour, the rest black). '\n' is a line end: column 1 of
   // the next row, scrolling the screen at the bottom. Writing past column 80 wraps.

@@ -117,9 +117,20 @@ TEST(GraphicsText, TextEndingInTheLastCellWrapsOnlyWhenMoreFollows) {
   display.locate(30, 79);
   display.print("AB");
   EXPECT_EQ(read_text(display.pixels(), 30, 79, 2), "AB");  // no scroll yet
+  EXPECT_EQ(display.text_row(), 30);
+  EXPECT_EQ(display.text_column(), 1);
   display.print("C");
   EXPECT_EQ(read_text(display.pixels(), 29, 79, 2), "AB");
   EXPECT_EQ(read_text(display.pixels(), 30, 1, 1), "C");
+
+  // A line end right after the last cell is one line end, not two.
+  display.locate(10, 71);
+  display.print("0123456789\nNEXT");
+  EXPECT_EQ(read_text(display.pixels(), 11, 1, 4), "NEXT");
+  display.locate(20, 80);
+  display.print("Z");
+  EXPECT_EQ(display.text_row(), 21);
+  EXPECT_EQ(display.text_column(), 1);
 }
 
 TEST(GraphicsText, RewritingTheSameTextChangesNothing) {
