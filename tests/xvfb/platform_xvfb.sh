@@ -1,0 +1,59 @@
+# The platform in a real window: the probe's picture is read back, and a key, a pointer
+# move and clicks reach the program and change what the window shows.
+# Usage: bash platform_xvfb.sh BINDIR
+BINDIR=$1
+source "$(dirname "$0")/xvfb_lib.sh"
+
+xvfb_start
+xvfb_launch "$BINDIR/glyph_probe"
+xvfb_find_window
+
+# The largest whole scale that fits 1280x1024 is 2.
+[ "$(xvfb_window_size)" = "1280x960" ] || xvfb_fail "window is $(xvfb_window_size), expected 1280x960"
+
+# The known picture: blue background, red top-left and yellow bottom-right markers.
+xvfb_wait_pixel 100 600 '#0000AA'
+xvfb_wait_pixel 0 0 '#AA0000'
+xvfb_wait_pixel 31 31 '#AA0000'
+xvfb_wait_pixel 32 32 '#0000AA'
+xvfb_wait_pixel 1279 959 '#FFFF55'
+xvfb_wait_pixel 1248 928 '#FFFF55'
+xvfb_wait_pixel 1247 927 '#0000AA'
+
+# Keys: a character, a shifted one (from text input), and extended keys as DOS codes.
+xvfb_key g
+xvfb_wait_pixel 1180 60 '#55FF55'
+xvfb_key shift+a
+xvfb_wait_pixel 1180 60 '#FFFF55'
+xvfb_key F1
+xvfb_wait_pixel 1180 60 '#55FFFF'
+xvfb_key ctrl+Home
+xvfb_wait_pixel 1180 60 '#FF55FF'
+
+# The pointer: a 16x16 white square (32x32 window pixels) with its hot spot at the
+# mouse position, window pixel 400,300 = screen pixel 200,150.
+xvfb_move 400 300
+xvfb_wait_pixel 401 301 '#FFFFFF'
+xvfb_wait_pixel 431 331 '#FFFFFF'
+xvfb_wait_pixel 432 332 '#0000AA'
+xvfb_wait_pixel 399 299 '#0000AA'
+xvfb_move 700 500
+xvfb_wait_pixel 720 520 '#FFFFFF'
+xvfb_wait_pixel 401 301 '#0000AA'
+
+# Clicks: the left button paints the click box light green, the right one light red.
+xvfb_click 1
+xvfb_wait_pixel 1180 140 '#55FF55'
+xvfb_wait_pixel 1180 180 '#FFFFFF'
+xvfb_click 3
+xvfb_wait_pixel 1180 140 '#FF5555'
+# A quick click, press and release in one go, is still seen.
+timeout 10 xdotool click 1 || xvfb_fail "xdotool click"
+xvfb_wait_pixel 1180 180 '#FFFFFF'
+xvfb_wait_pixel 1180 140 '#55FF55'
+
+# 'q' ends the probe with its own status.
+xvfb_key q
+status=$(xvfb_wait_exit 10)
+[ "$status" = 3 ] || xvfb_fail "exit status $status, expected 3"
+echo "platform_xvfb: ok"

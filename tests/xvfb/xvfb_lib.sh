@@ -1,0 +1,153 @@
+# Shared helpers for the real-window tests. Source it from a *_xvfb.sh script:
+#
+#   source "$(dirname "$0")/xvfb_lib.sh"
+#   xvfb_start                       # own Xvfb on a free display; cleaned up on exit
+#   xvfb_launch "$BINDIR/prog" ARGS  # the program in its SDL window; sets XVFB_PID
+#   xvfb_find_window                 # waits for its visible window; sets XVFB_WINDOW
+#   xvfb_key KEY...                  # xdotool key names: g shift+a F1 ctrl+Home Escape
+#                                    # (a key that ends the program is no failure)
+#   xvfb_type TEXT                   # types text into the window
+#   xvfb_move X Y                    # pointer to window pixel X,Y
+#   xvfb_click [BUTTON]              # press and release (1 left, 2 middle, 3 right) with a
+#                                    # pause between, so a polling program sees the press
+#   xvfb_capture FILE                # what the window shows now, as PNG
+#   xvfb_pixel FILE X Y              # prints the colour of a pixel as #RRGGBB
+#   xvfb_wait_pixel X Y '#RRGGBB' [SECONDS]
+#                                    # waits until the window shows that colour there;
+#                                    # fails with the last colour seen
+#   xvfb_window_size                 # prints WIDTHxHEIGHT of the window
+#   xvfb_wait_exit [SECONDS]         # waits for the program to end; prints its status
+#   xvfb_fail MESSAGE                # prints the message and the program's log, exits 1
+#
+# Every wait has a timeout; no display number is fixed. The program runs with
+# SDL_VIDEODRIVER=x11 so that it cannot fall back to a driver that shows nothing, and
+# with SDL_AUDIODRIVER=dummy. Its stderr goes to $XVFB_TMP/program.log.
+# Environment: XVFB_SCREEN (default 1280x1024x24) sets the screen size.
+
+set -euo pipefail
+
+XVFB_TMP=$(mktemp -d)
+XVFB_SERVER_PID=
+XVFB_PID=
+XVFB_WINDOW=
+XVFB_IMPORT=/usr/bin/import
+XVFB_CONVERT=/usr/bin/convert
+
+xvfb_cleanup() {
+  if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+  fi
+  if [ -n "$XVFB_SERVER_PID" ]; then
+    kill "$XVFB_SERVER_PID" 2>/dev/null || true
+    wait "$XVFB_SERVER_PID" 2>/dev/null || true
+  fi
+  rm -rf "$XVFB_TMP"
+}
+trap xvfb_cleanup EXIT
+
+xvfb_fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$XVFB_TMP/program.log" ]; then
+    echo "--- program log ---" >&2
+    tail -n 40 "$XVFB_TMP/program.log" >&2
+  fi
+  exit 1
+}
+
+xvfb_start() {
+  command -v Xvfb >/dev/null || xvfb_fail "Xvfb is not installed"
+  # Xvfb picks a free display itself and writes its number to the file.
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp \
+    3>"$XVFB_TMP/display" 2>"$XVFB_TMP/xvfb.log" &
+  XVFB_SERVER_PID=$!
+  local i
+  for i in $(seq 100); do
+    [ -s "$XVFB_TMP/display" ] && break
+    kill -0 "$XVFB_SERVER_PID" 2>/dev/null || xvfb_fail "Xvfb did not start: $(cat "$XVFB_TMP/xvfb.log")"
+    sleep 0.1
+  done
+  [ -s "$XVFB_TMP/display" ] || xvfb_fail "Xvfb gave no display number"
+  export DISPLAY=":$(head -n 1 "$XVFB_TMP/display")"
+  for i in $(seq 100); do
+    if timeout 5 xdpyinfo >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  xvfb_fail "the X server on $DISPLAY does not answer"
+}
+
+xvfb_launch() {
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@" 2>"$XVFB_TMP/program.log" &
+  XVFB_PID=$!
+}
+
+xvfb_find_window() {
+  XVFB_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --pid "$XVFB_PID" 2>/dev/null |
+                head -n 1) || true
+  [ -n "$XVFB_WINDOW" ] || xvfb_fail "no visible window of process $XVFB_PID"
+  timeout 10 xdotool windowfocus --sync "$XVFB_WINDOW" || xvfb_fail "cannot focus the window"
+}
+
+xvfb_key() {
+  # A key that ends the program destroys the window before its release is sent; that
+  # is no failure.
+  timeout 10 xdotool key --window "$XVFB_WINDOW" --delay 20 "$@" 2>"$XVFB_TMP/xdotool.log" ||
+    ! kill -0 "$XVFB_PID" 2>/dev/null || xvfb_fail "xdotool key $*: $(cat "$XVFB_TMP/xdotool.log")"
+}
+
+xvfb_type() {
+  timeout 20 xdotool type --window "$XVFB_WINDOW" --delay 20 "$1" || xvfb_fail "xdotool type"
+}
+
+xvfb_move() {
+  timeout 10 xdotool mousemove --window "$XVFB_WINDOW" "$1" "$2" || xvfb_fail "xdotool mousemove $*"
+}
+
+xvfb_click() {
+  local button=${1:-1}
+  timeout 10 xdotool mousedown "$button" || xvfb_fail "xdotool mousedown"
+  sleep 0.1
+  timeout 10 xdotool mouseup "$button" || xvfb_fail "xdotool mouseup"
+}
+
+xvfb_capture() {
+  timeout 20 "$XVFB_IMPORT" -window "$XVFB_WINDOW" "png:$1" 2>/dev/null ||
+    xvfb_fail "cannot read back the window"
+}
+
+xvfb_pixel() {
+  "$XVFB_CONVERT" "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
+    grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1 | tr 'a-f' 'A-F'
+}
+
+xvfb_wait_pixel() {
+  local x=$1 y=$2 want=$3 seconds=${4:-10} seen= start=$SECONDS
+  want=$(echo "$want" | tr 'a-f' 'A-F')
+  while :; do
+    xvfb_capture "$XVFB_TMP/wait.png"
+    seen=$(xvfb_pixel "$XVFB_TMP/wait.png" "$x" "$y")
+    [ "$seen" = "$want" ] && return 0
+    [ $((SECONDS - start)) -ge "$seconds" ] && break
+    sleep 0.1
+  done
+  xvfb_fail "pixel $x,$y is $seen, expected $want"
+}
+
+xvfb_window_size() {
+  timeout 10 xdotool getwindowgeometry "$XVFB_WINDOW" | sed -n 's/.*Geometry: *//p'
+}
+
+xvfb_wait_exit() {
+  local seconds=${1:-10} i
+  for i in $(seq $((seconds * 10))); do
+    if ! kill -0 "$XVFB_PID" 2>/dev/null; then
+      local status=0
+      wait "$XVFB_PID" || status=$?
+      XVFB_PID=
+      echo "$status"
+      return 0
+    fi
+    sleep 0.1
+  done
+  xvfb_fail "the program did not end within $seconds s"
+}
