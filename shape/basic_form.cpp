@@ -76,8 +76,8 @@ std::optional<CursorShape> read_basic_form(std::string_view bytes) {
 
   // The last three characters of "hotrow= 1 " are the value with its trailing blank, so
   // one- and two-digit numbers both read.
-  const auto hotrow = tr::number_of(tr::last_chars(lines[2], 3));
-  const auto hotcol = tr::number_of(tr::last_chars(lines[3], 3));
+  const auto hotrow = tr::number_at_end(lines[2], 3);
+  const auto hotcol = tr::number_at_end(lines[3], 3);
   if (!hotrow || !hotcol) return std::nullopt;
 
   CursorShape shape;

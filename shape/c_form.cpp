@@ -86,8 +86,8 @@ std::optional<CursorShape> read_c_form(std::string_view bytes) {
   if (!tr::has_signature(lines) || lines.size() < 11) return std::nullopt;
 
   // The last four characters of "int hotrow =  1 ;" are the value, its blank and ";".
-  const auto hotrow = tr::number_of(tr::last_chars(lines[2], 4));
-  const auto hotcol = tr::number_of(tr::last_chars(lines[3], 4));
+  const auto hotrow = tr::number_at_end(lines[2], 4);
+  const auto hotcol = tr::number_at_end(lines[3], 4);
   if (!hotrow || !hotcol) return std::nullopt;
 
   CursorShape shape;

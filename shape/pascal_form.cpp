@@ -64,8 +64,8 @@ std::optional<CursorShape> read_pascal_form(std::string_view bytes) {
   if (!tr::has_signature(lines) || lines.size() < 41) return std::nullopt;
 
   // The last four characters of "hotrow :=  1 ;" are the value, its blank and ";".
-  const auto hotrow = tr::number_of(tr::last_chars(lines[6], 4));
-  const auto hotcol = tr::number_of(tr::last_chars(lines[7], 4));
+  const auto hotrow = tr::number_at_end(lines[6], 4);
+  const auto hotcol = tr::number_at_end(lines[7], 4);
   if (!hotrow || !hotcol) return std::nullopt;
 
   CursorShape shape;

@@ -34,6 +34,13 @@ std::optional<std::int16_t> number_of(std::string_view text) {
   return read->value;
 }
 
+std::optional<std::int16_t> number_at_end(std::string_view line, std::size_t n) {
+  std::size_t start = line.size() <= n ? 0 : line.size() - n;
+  while (start > 0 && line[start - 1] >= '0' && line[start - 1] <= '9') --start;
+  if (start > 0 && (line[start - 1] == '-' || line[start - 1] == '+')) --start;
+  return number_of(line.substr(start));
+}
+
 std::optional<Word> four_digit_word(std::string_view four_or_more) {
   if (four_or_more.size() < 4) return std::nullopt;
   std::string text = "&h";

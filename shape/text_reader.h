@@ -27,6 +27,12 @@ std::string_view last_chars(std::string_view line, std::size_t n);
 // no number starts there.
 std::optional<std::int16_t> number_of(std::string_view text);
 
+// The number in the last n characters of a line, where the editor writes a hot spot in
+// print form followed by at most one more character. Digits and a sign just before those
+// characters belong to the same number and are taken with it, so a three-digit or a
+// negative two-digit value is read whole instead of losing its front.
+std::optional<std::int16_t> number_at_end(std::string_view line, std::size_t n);
+
 // "&h" put in front of four characters that must all be hexadecimal digits (what may
 // follow them is ignored). A place that holds fewer digits, as after a hand edit, gives
 // nothing rather than the value of the digits that happen to be there.

@@ -303,6 +303,19 @@ TEST(FileForms, FilesCutBeforeTheLastWordAreInvalidFormat) {
   }
 }
 
+TEST(FileForms, HotSpotNumbersWiderThanTheirPlaceReadWhole) {
+  // The readers look at the last three or four characters, which hold every value from -9
+  // to 99; a wider number (from a hand edit, or a data file converted) is read whole
+  // rather than losing its sign or leading digits.
+  for (const int value : {-32768, -100, -12, -1, 0, 99, 100, 999, 32767}) {
+    for (const FileForm form : {FileForm::Data, FileForm::Basic, FileForm::C, FileForm::Pascal}) {
+      const CursorShape shape = with_hot_spot(value, -value - 1);
+      EXPECT_EQ(read_shape_file(form, write_shape_file(form, "w", shape)), shape)
+          << "form " << static_cast<int>(form) << " value " << value;
+    }
+  }
+}
+
 TEST(FileForms, ExtensionsTheEditorWrites) {
   EXPECT_EQ(written_extension(FileForm::Data), "txt");
   EXPECT_EQ(written_extension(FileForm::Basic), "bas");
