@@ -1,0 +1,165 @@
+#include "platform/runner.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/machine.h"
+
+namespace platform {
+namespace {
+
+std::variant<RunOptions, std::string> parse(std::vector<std::string_view> args) {
+  return parse_run_options(args);
+}
+
+TEST(RunOptions, GoodOptions) {
+  const auto parsed = parse({"--headless", "--script", "a.txt", "--shot=end.png", "--scale",
+                             "3", "--iret-mouse-vector"});
+  ASSERT_TRUE(std::holds_alternative<RunOptions>(parsed)) << std::get<std::string>(parsed);
+  const RunOptions& options = std::get<RunOptions>(parsed);
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.script_file, "a.txt");
+  EXPECT_EQ(options.shot_file, "end.png");
+  EXPECT_EQ(options.scale, 3);
+  EXPECT_EQ(options.mouse_vector, MouseVector::Iret);
+
+  const RunOptions plain = std::get<RunOptions>(parse({}));
+  EXPECT_FALSE(plain.headless);
+  EXPECT_EQ(plain.scale, 0);
+  EXPECT_EQ(plain.mouse_vector, MouseVector::Driver);
+
+  const RunOptions scripted = std::get<RunOptions>(parse({"--script=s", "--no-mouse-driver"}));
+  EXPECT_TRUE(scripted.headless);  // a script implies no window
+  EXPECT_EQ(scripted.mouse_vector, MouseVector::None);
+}
+
+TEST(RunOptions, BadOptionsGiveAMessage) {
+  const std::vector<std::vector<std::string_view>> cases = {
+      {"--bogus"},      {"file.txt"},   {"--script"},          {"--shot"},
+      {"--scale"},      {"--scale", "0"}, {"--scale", "x2"},   {"--scale=17"},
+      {"--headless=1"}, {"--no-mouse-driver", "--iret-mouse-vector"},
+  };
+  for (const auto& args : cases) {
+    const auto parsed = parse(args);
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << args.front();
+    EXPECT_FALSE(std::get<std::string>(parsed).empty());
+  }
+}
+
+// Runs a program through the runner with these arguments, in a scratch directory.
+class RunProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ = std::filesystem::temp_directory_path() /
+                 ("runner_tests_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(directory_);
+    std::filesystem::create_directories(directory_);
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(directory_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(directory_);
+  }
+  int run(std::vector<std::string> args, const Program& program) {
+    args.insert(args.begin(), "prog");
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    return run_program(static_cast<int>(args.size()), argv.data(),
+                       ProgramInfo{"prog", "a test program"}, program);
+  }
+  std::filesystem::path directory_;
+  std::filesystem::path previous_;
+};
+
+int wait_for_keys(Machine& machine) {
+  for (;;) {
+    if (machine.keyboard().read_wait().ascii == 'q') return 7;
+  }
+}
+
+TEST_F(RunProgram, HelpAndVersionDoNotStartTheProgram) {
+  bool started = false;
+  const Program program = [&](Machine&) {
+    started = true;
+    return 0;
+  };
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(run({"--help"}, program), 0);
+  const std::string help = ::testing::internal::GetCapturedStdout();
+  for (const char* word : {"--headless", "--script", "--shot", "--no-mouse-driver",
+                           "--iret-mouse-vector", "--scale", "type TEXT", "wait MS"}) {
+    EXPECT_THAT(help, ::testing::HasSubstr(word));
+  }
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(run({"--version"}, program), 0);
+  EXPECT_THAT(::testing::internal::GetCapturedStdout(), ::testing::MatchesRegex("prog [0-9.]+\n"));
+  EXPECT_FALSE(started);
+}
+
+TEST_F(RunProgram, BadOptionsAndScriptsEndWithStatusTwo) {
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(run({"--frobnicate"}, wait_for_keys), 2);
+  EXPECT_EQ(run({"--script", "missing.txt"}, wait_for_keys), 2);
+  std::ofstream("bad.txt") << "key a\nkey NOSUCHKEY\n";
+  EXPECT_EQ(run({"--script", "bad.txt"}, wait_for_keys), 2);
+  const std::string messages = ::testing::internal::GetCapturedStderr();
+  EXPECT_THAT(messages, ::testing::HasSubstr("--frobnicate"));
+  EXPECT_THAT(messages, ::testing::HasSubstr("line 2"));
+}
+
+TEST_F(RunProgram, HeadlessRunsEndWithTheProgramsStatusOrTheScriptsEnd) {
+  EXPECT_EQ(run({"--headless"}, wait_for_keys), kScriptRanOutStatus);
+  std::ofstream("quit.txt") << "key a\nwait 100\nkey q\n";
+  EXPECT_EQ(run({"--script", "quit.txt"}, wait_for_keys), 7);
+}
+
+TEST_F(RunProgram, ShotAtTheEndAndScriptShotsAreWritten) {
+  std::ofstream("shots.txt") << "shot during.png\nwait 100\n";
+  const Program program = [](Machine& machine) {
+    machine.display().set_mode(ScreenMode::Graphics640x480);
+    return wait_for_keys(machine);
+  };
+  EXPECT_EQ(run({"--script", "shots.txt", "--shot", "end.png"}, program), kScriptRanOutStatus);
+  EXPECT_TRUE(std::filesystem::exists("during.png"));
+  EXPECT_TRUE(std::filesystem::exists("end.png"));
+}
+
+TEST_F(RunProgram, NoWindowMeansCannotStart) {
+  // A video driver that does not exist: SDL cannot open any window.
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  bool started = false;
+  ::testing::internal::CaptureStderr();
+  const int status = run({}, [&](Machine&) {
+    started = true;
+    return 0;
+  });
+  const std::string message = ::testing::internal::GetCapturedStderr();
+  unsetenv("SDL_VIDEODRIVER");
+  EXPECT_EQ(status, 1);
+  EXPECT_FALSE(started);
+  EXPECT_THAT(message, ::testing::HasSubstr("cannot start"));
+}
+
+TEST_F(RunProgram, MouseVectorOptionsReachTheMachine) {
+  MouseVector seen = MouseVector::Driver;
+  const Program program = [&](Machine& machine) {
+    seen = machine.memory().mouse_vector();
+    return 0;
+  };
+  EXPECT_EQ(run({"--headless", "--no-mouse-driver"}, program), 0);
+  EXPECT_EQ(seen, MouseVector::None);
+  EXPECT_EQ(run({"--headless", "--iret-mouse-vector"}, program), 0);
+  EXPECT_EQ(seen, MouseVector::Iret);
+}
+
+}  // namespace
+}  // namespace platform
