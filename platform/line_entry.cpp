@@ -1,5 +1,6 @@
 #include "platform/line_entry.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/machine.h"
@@ -42,15 +43,22 @@ std::string line_entry(Machine& machine) {
       line.pop_back();
       const CellPosition at = echoed.back();
       echoed.pop_back();
-      erase_cell(display, at);
-      display.locate(at.row, at.column);
+      if (at.row >= 1) erase_cell(display, at);  // a cell scrolled off is gone already
+      display.locate(std::max(at.row, 1), at.column);
       continue;
     }
     if (key.ascii < 32 || key.ascii == 127) continue;  // other control keys do nothing
-    echoed.push_back({display.text_row(), display.text_column()});
+    // The text position is where the character goes; one written after column 80 of
+    // the last row scrolls the screen, and the cells echoed so far move up with it.
+    const CellPosition at{display.text_row(), display.text_column()};
+    if (!echoed.empty() && echoed.back().row == display.rows() &&
+        echoed.back().column == kColumns && at.row == display.rows() && at.column == 1) {
+      for (CellPosition& earlier : echoed) --earlier.row;
+    }
     const char character = static_cast<char>(key.ascii);
     line.push_back(character);
     display.print(std::string_view(&character, 1));
+    echoed.push_back(at);
   }
 }
 

@@ -76,6 +76,32 @@ TEST(LineEntry, BackspaceOnTheGraphicsScreenBlacksTheCell) {
   EXPECT_EQ(white_second, 0);
 }
 
+TEST(LineEntry, BackspaceFollowsTheEchoBackAcrossAWrapAndAScroll) {
+  FakeHost host;
+  Machine machine{host};
+  Display& display = machine.display();
+  display.locate(1, 79);
+  host.type_at(0, "abc");
+  host.key_at(0, kBackspaceKey);
+  host.key_at(0, kBackspaceKey);
+  host.type_at(0, "X");
+  host.key_at(0, kEnterKey);
+  EXPECT_EQ(line_entry(machine), "aX");
+  EXPECT_EQ(row_text(display, 1, 79, 2), "aX");
+  EXPECT_EQ(display.text_cell(2, 1).character, ' ');
+
+  // On the last row the wrap scrolls the screen; the echo moved up with it.
+  display.locate(25, 80);
+  host.type_at(0, "pq");
+  host.key_at(0, kBackspaceKey);
+  host.key_at(0, kBackspaceKey);
+  host.type_at(0, "Z");
+  host.key_at(0, kEnterKey);
+  EXPECT_EQ(line_entry(machine), "Z");
+  EXPECT_EQ(display.text_cell(24, 80).character, 'Z');
+  EXPECT_EQ(display.text_cell(25, 1).character, ' ');
+}
+
 TEST(LineEntry, ImmediateEnterGivesAnEmptyLine) {
   FakeHost host;
   Machine machine{host};
