@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "platform/palette.h"
@@ -13,6 +14,17 @@ namespace {
 constexpr std::array<std::uint32_t, 16> kXrgb = [] {
   std::array<std::uint32_t, 16> table{};
   for (std::size_t i = 0; i < table.size(); ++i) table[i] = 0xFF000000u | kPalette[i];
+  return table;
+}();
+
+// Both pixels of every pair of indices, the first in the lower half: the one a 64-bit
+// store puts first in memory on a little-endian machine.
+static_assert(std::endian::native == std::endian::little);
+const std::array<std::uint64_t, 256> kXrgbPairs = [] {
+  std::array<std::uint64_t, 256> table{};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    table[i] = std::uint64_t{kXrgb[i & 15u]} | std::uint64_t{kXrgb[i >> 4]} << 32;
+  }
   return table;
 }();
 
@@ -28,13 +40,29 @@ void convert_frame(std::span<const std::uint8_t> indices, int width, int height,
     const std::uint8_t* source = indices.data() + static_cast<std::size_t>(y) * w;
     std::uint32_t* first_row = out + static_cast<std::size_t>(y) * s * out_pitch_px;
     if (s == 1) {
-      for (std::size_t x = 0; x < w; ++x) first_row[x] = kXrgb[source[x] & 15u];
+      // Two source pixels at a time through a table of pixel pairs.
+      std::size_t x = 0;
+      for (; x + 1 < w; x += 2) {
+        const std::uint64_t pair = kXrgbPairs[(source[x] & 15u) | (source[x + 1] & 15u) << 4];
+        std::memcpy(first_row + x, &pair, sizeof pair);
+      }
+      if (x < w) first_row[x] = kXrgb[source[x] & 15u];
       continue;
     }
     std::uint32_t* target = first_row;
-    for (std::size_t x = 0; x < w; ++x) {
-      const std::uint32_t value = kXrgb[source[x] & 15u];
-      for (std::size_t k = 0; k < s; ++k) *target++ = value;
+    if (s == 2) {
+      // The common window scale: both pixels of a pair in one 64-bit store.
+      for (std::size_t x = 0; x < w; ++x) {
+        const std::uint64_t value = kXrgb[source[x] & 15u];
+        const std::uint64_t pair = value | (value << 32);
+        std::memcpy(target, &pair, sizeof pair);
+        target += 2;
+      }
+    } else {
+      for (std::size_t x = 0; x < w; ++x) {
+        const std::uint32_t value = kXrgb[source[x] & 15u];
+        for (std::size_t k = 0; k < s; ++k) *target++ = value;
+      }
     }
     // The other rows of the block are copies of the first.
     for (std::size_t k = 1; k < s; ++k) {
