@@ -4,6 +4,8 @@
 #include "platform/display.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 
 #include "platform/font.h"
@@ -23,6 +25,30 @@ int round_div(int numerator, int denominator) {
 }
 
 constexpr int kTextTopPx = 40;  // 400 text lines centred in the 480-line frame
+
+// For a glyph row byte, the 8 pixel bytes of the row as one word with 0xFF where the glyph
+// is set (leftmost pixel first in memory), so a cell row is built with a few word
+// operations instead of eight branches.
+static_assert(std::endian::native == std::endian::little, "pixel words assume little-endian");
+constexpr std::array<std::uint64_t, 256> make_row_masks() {
+  std::array<std::uint64_t, 256> masks{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    for (unsigned x = 0; x < 8; ++x) {
+      if ((bits >> (7 - x)) & 1U) masks[bits] |= std::uint64_t{0xFF} << (8 * x);
+    }
+  }
+  return masks;
+}
+constexpr std::array<std::uint64_t, 256> kRowMasks = make_row_masks();
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+
+std::uint64_t load_row(const std::uint8_t* p) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+void store_row(std::uint8_t* p, std::uint64_t word) { std::memcpy(p, &word, sizeof word); }
 
 }  // namespace
 
@@ -147,29 +173,23 @@ void Display::scroll_up() {
   ++changes_;
 }
 
-void Display::draw_glyph(int row0, int column0, std::uint8_t character, int colour, CellInk ink,
-                         int cell_background) {
+void Display::draw_glyph(int row0, int column0, std::uint8_t character, int colour,
+                         CellInk ink_mode, int cell_background) {
   if (row0 < 0 || row0 >= kGraphicsRows || column0 < 0 || column0 >= kColumns) return;
   const Glyph& g = glyph(character);
-  const auto ink_colour = static_cast<std::uint8_t>(colour & 15);
-  const auto paper = static_cast<std::uint8_t>(cell_background & 15);
+  const std::uint64_t ink = kEveryByte * static_cast<std::uint64_t>(colour & 15);
+  const std::uint64_t paper = kEveryByte * static_cast<std::uint64_t>(cell_background & 15);
   bool changed = false;
-  std::uint8_t* cell = pixels_.data() + (row0 * kCellHeightPx) * kScreenWidthPx + column0 * kCellWidthPx;
-  for (int y = 0; y < kCellHeightPx; ++y) {
-    std::uint8_t* line = cell + y * kScreenWidthPx;
-    const unsigned bits = g[static_cast<std::size_t>(y)];
-    for (int x = 0; x < kCellWidthPx; ++x) {
-      const bool on = (bits >> (7 - x)) & 1U;
-      std::uint8_t value = line[x];
-      if (ink == CellInk::Opaque) {
-        value = on ? ink_colour : paper;
-      } else if (on) {
-        value = static_cast<std::uint8_t>(value ^ ink_colour);
-      }
-      if (value != line[x]) {
-        line[x] = value;
-        changed = true;
-      }
+  std::uint8_t* line =
+      pixels_.data() + (row0 * kCellHeightPx) * kScreenWidthPx + column0 * kCellWidthPx;
+  for (int y = 0; y < kCellHeightPx; ++y, line += kScreenWidthPx) {
+    const std::uint64_t mask = kRowMasks[g[static_cast<std::size_t>(y)]];
+    const std::uint64_t old_row = load_row(line);
+    const std::uint64_t new_row =
+        ink_mode == CellInk::Opaque ? (ink & mask) | (paper & ~mask) : old_row ^ (ink & mask);
+    if (new_row != old_row) {
+      store_row(line, new_row);
+      changed = true;
     }
   }
   if (changed) ++changes_;
@@ -203,14 +223,13 @@ void Display::render(std::uint8_t* frame) const {
       const TextCell cell = cells_[static_cast<std::size_t>(row * kColumns + column)];
       const Glyph& g = glyph(cell.character);
       // No blinking: all four bits of the high nibble are the background colour.
-      const auto ink = static_cast<std::uint8_t>(cell.attribute & 15);
-      const auto paper = static_cast<std::uint8_t>(cell.attribute >> 4);
+      const std::uint64_t ink = kEveryByte * static_cast<std::uint64_t>(cell.attribute & 15);
+      const std::uint64_t paper = kEveryByte * static_cast<std::uint64_t>(cell.attribute >> 4);
       std::uint8_t* out = frame + (kTextTopPx + row * kCellHeightPx) * kScreenWidthPx +
                           column * kCellWidthPx;
-      for (int y = 0; y < kCellHeightPx; ++y) {
-        const unsigned bits = g[static_cast<std::size_t>(y)];
-        for (int x = 0; x < kCellWidthPx; ++x) out[x] = ((bits >> (7 - x)) & 1U) ? ink : paper;
-        out += kScreenWidthPx;
+      for (int y = 0; y < kCellHeightPx; ++y, out += kScreenWidthPx) {
+        const std::uint64_t mask = kRowMasks[g[static_cast<std::size_t>(y)]];
+        store_row(out, (ink & mask) | (paper & ~mask));
       }
     }
   }

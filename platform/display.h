@@ -142,7 +142,7 @@ class Display {
 
   bool graphics() const { return mode_ == ScreenMode::Graphics640x480; }
   // Cells are 0-based here. Graphics: the glyph in `colour` (Opaque: rest in `cell_background`).
-  void draw_glyph(int row0, int column0, std::uint8_t character, int colour, CellInk ink,
+  void draw_glyph(int row0, int column0, std::uint8_t character, int colour, CellInk ink_mode,
                   int cell_background = 0);
   void set_cell(int row0, int column0, std::uint8_t character, std::uint8_t attribute);
   // Writes one character at the text position in the given colours and advances it.

@@ -94,11 +94,13 @@ Image Display::get_image_px(int x1, int y1, int x2, int y2) const {
   image.width_px = x2 - x1 + 1;
   image.height_px = y2 - y1 + 1;
   image.pixels.assign(static_cast<std::size_t>(image.width_px * image.height_px), 0);
+  const int first_x = std::max(x1, 0);
+  const int last_x = std::min(x2, kScreenWidthPx - 1);
+  if (first_x > last_x) return image;
   for (int y = std::max(y1, 0); y <= std::min(y2, kScreenHeightPx - 1); ++y) {
-    for (int x = std::max(x1, 0); x <= std::min(x2, kScreenWidthPx - 1); ++x) {
-      image.pixels[static_cast<std::size_t>((y - y1) * image.width_px + (x - x1))] =
-          pixels_[static_cast<std::size_t>(y * kScreenWidthPx + x)];
-    }
+    const auto from = pixels_.begin() + y * kScreenWidthPx;
+    std::copy(from + first_x, from + last_x + 1,
+              image.pixels.begin() + (y - y1) * image.width_px + (first_x - x1));
   }
   return image;
 }
@@ -125,11 +127,9 @@ void Display::put_image_px(int x, int y, const Image& image, PutMode mode) {
         out[i] = static_cast<std::uint8_t>(out[i] ^ bits);
       }
     } else {
-      for (int i = 0; i < count; ++i) {
-        const auto value = static_cast<std::uint8_t>(in[i] & 15);
-        changed |= out[i] != value;
-        out[i] = value;
-      }
+      if (std::equal(in, in + count, out)) continue;  // the usual restore of an unchanged area
+      for (int i = 0; i < count; ++i) out[i] = static_cast<std::uint8_t>(in[i] & 15);
+      changed = true;
     }
   }
   if (changed) ++changes_;
