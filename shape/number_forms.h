@@ -30,7 +30,9 @@ struct NumberRead {
 // Leading blanks and tabs are skipped; then either "&h"/"&H" and hexadecimal digits
 // (taken as a 16-bit pattern, so "&h9FFF" is -24577), or a decimal number with an
 // optional sign. It stops at the first character that cannot continue the number.
-// Returns nothing when no number starts there.
+// Returns nothing when no number starts there, and also for "&h" without digits and for
+// a value no 16-bit word holds (hex above FFFF, leading zeros aside; decimal outside
+// -32768..65535): such a number is refused, never cut down to its low 16 bits.
 std::optional<NumberRead> read_number(std::string_view text);
 
 }  // namespace shape

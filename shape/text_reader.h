@@ -61,7 +61,7 @@ class NumberFields {
   LineEnds line_ends_;
 };
 
-// Lines holding the writers' number forms are built with these.
+// Every line the writers produce ends with this, the last one included.
 inline constexpr std::string_view kLineEnd = "\r\n";
 
 }  // namespace shape::text_reader
