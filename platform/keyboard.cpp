@@ -7,6 +7,11 @@
 namespace platform {
 
 bool Keyboard::key_pending() {
+  // A key already waiting is an answer: no reason to let the host sleep first.
+  if (!buffer_.empty()) {
+    machine_.update();
+    return true;
+  }
   machine_.poll();
   return !buffer_.empty();
 }
@@ -19,6 +24,12 @@ Key Keyboard::take() {
 }
 
 std::optional<Key> Keyboard::read_nowait() {
+  // A program that reads the mouse before the keys may find a key that came in during
+  // its mouse read: take it at once rather than sleeping until further input.
+  if (!buffer_.empty()) {
+    machine_.update();
+    return take();
+  }
   machine_.poll();
   if (buffer_.empty()) return std::nullopt;
   return take();
