@@ -7,7 +7,8 @@
 // too). A cell of one colour throughout reads as ' ': a full block (219) cannot be told
 // from a blank cell by its pixels alone. When a cell could be read two ways (a glyph and
 // its inverse, such as 220 and 223), the reading with the larger background wins, then
-// printable ASCII before the other codes.
+// printable ASCII before the other codes. A composed frame holds the mouse pointer: the
+// cells it covers read as '?', so read such frames with the pointer hidden or parked.
 
 #include <cstdint>
 #include <optional>
