@@ -191,6 +191,10 @@ TEST(DataFile, HotSpotLineAndWordsAsTabled) {
   EXPECT_EQ(line_with(write_data_file("x", shape), "&h"),
             "&h0000,&h00C0,&hFFFF,&h0000,&h0000,&h0000,&h0000,&h0000");
   EXPECT_EQ(line_with(write_data_file("", shape), "data for"), "data for cursor ''");
+  // And each of them reads back to its value.
+  for (const auto& tabled : {with_hot_spot(16, 16), with_hot_spot(12, 3), shape}) {
+    EXPECT_EQ(read_data_file(write_data_file("", tabled)), tabled);
+  }
 }
 
 TEST(DataFile, NumbersArrangedDifferentlyReadInOrder) {
