@@ -29,6 +29,8 @@ namespace {
 
 constexpr int kAudioRate = 22050;
 constexpr double kToneAmplitude = 0.12 * 32767;
+// The shortest time a button state is shown to the program before the next change.
+constexpr double kButtonHold_s = 0.025;
 
 // The PC speaker as a square wave. The SDL audio thread reads it; tone() replaces it,
 // as reprogramming the timer chip changes the sound at once.
@@ -170,6 +172,7 @@ class SdlHost final : public Host {
   };
 
   void drain_events();
+  bool held_button_change() const;
   void handle(const SDL_Event& event);
   void queue_move(int window_x, int window_y);
   void queue_buttons();
@@ -189,6 +192,7 @@ class SdlHost final : public Host {
   std::deque<Key> keys_;
   std::deque<PointerEvent> pointer_;
   int buttons_ = 0;
+  double next_button_change_s_ = 0;  // a later button change waits until then
 
   SDL_AudioDeviceID audio_ = 0;
   bool audio_failed_ = false;
@@ -263,17 +267,21 @@ void SdlHost::pump(InputSink& sink) {
   drain_events();
   end_if_closed();
   fresh_input_ = false;
-  // At most one button change per pump: a click that arrives as a press and a release
-  // together is still seen pressed by the program's next read.
+  // Button changes are handed on at least kButtonHold_s apart: a click that arrives as a
+  // press and a release together (a fast click, a tool) is still seen pressed by the
+  // program's reads in between, as a real click would be.
+  const double now = now_s();
   while (!pointer_.empty()) {
     const PointerEvent event = pointer_.front();
-    pointer_.pop_front();
     if (event.is_buttons) {
+      if (now < next_button_change_s_) break;
       sink.buttons(event.bits);
-      if (!pointer_.empty()) fresh_input_ = true;
-      break;
+      next_button_change_s_ = now + kButtonHold_s;
+      pointer_.pop_front();
+      continue;
     }
     sink.mouse_screen_px(event.x, event.y);
+    pointer_.pop_front();
   }
   // Keys the full BIOS buffer refuses wait here, in order, for the next pump.
   while (!keys_.empty() && sink.key(keys_.front())) keys_.pop_front();
@@ -285,12 +293,22 @@ void SdlHost::wait_until(double deadline_s, WakeOn wake) {
   const bool on_input = wake == WakeOn::DeadlineOrInput || forever;
   drain_events();
   end_if_closed();
-  while (!(on_input && fresh_input_)) {
+  for (;;) {
+    const bool button_waiting = held_button_change();
+    if (on_input && (fresh_input_ || (button_waiting && now_s() >= next_button_change_s_))) {
+      return;
+    }
     int timeout_ms = -1;
     if (!forever) {
       const double left_s = deadline_s - now_s();
       if (left_s <= 0) return;
       timeout_ms = static_cast<int>(std::min(std::ceil(left_s * 1000.0), 1.0e6));
+    }
+    // A held-back button change is input that becomes due at a known time.
+    if (on_input && button_waiting) {
+      const double left_ms = (next_button_change_s_ - now_s()) * 1000.0;
+      const int button_ms = static_cast<int>(std::max(1.0, std::ceil(left_ms)));
+      timeout_ms = timeout_ms < 0 ? button_ms : std::min(timeout_ms, button_ms);
     }
     // A tone still sounding is quietened when it ends, even in a long wait.
     if (audio_playing_) {
@@ -307,6 +325,11 @@ void SdlHost::wait_until(double deadline_s, WakeOn wake) {
     }
     quiet_finished_tone();
   }
+}
+
+bool SdlHost::held_button_change() const {
+  return std::any_of(pointer_.begin(), pointer_.end(),
+                     [](const PointerEvent& event) { return event.is_buttons; });
 }
 
 void SdlHost::drain_events() {
