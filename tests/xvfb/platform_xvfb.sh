@@ -54,6 +54,33 @@ xvfb_wait_pixel 1180 140 '#55FF55'
 
 # 'q' ends the probe with its own status.
 xvfb_key q
-status=$(xvfb_wait_exit 10)
-[ "$status" = 3 ] || xvfb_fail "exit status $status, expected 3"
+xvfb_wait_exit 10
+[ "$XVFB_STATUS" = 3 ] || xvfb_fail "exit status $XVFB_STATUS, expected 3"
 echo "platform_xvfb: ok"
+
+# A second run: a resized window letterboxes the picture at the largest whole scale that
+# fits, and the pointer is mapped back through the bars.
+xvfb_launch "$BINDIR/glyph_probe" --scale 1
+xvfb_find_window
+[ "$(xvfb_window_size)" = "640x480" ] || xvfb_fail "--scale 1 gave $(xvfb_window_size)"
+timeout 10 xdotool windowsize --sync "$XVFB_WINDOW" 800 700 || xvfb_fail "cannot resize"
+# The 640x480 picture sits at 80,110 with black bars around it.
+xvfb_wait_pixel 85 115 '#AA0000'
+xvfb_wait_pixel 79 300 '#000000'
+xvfb_wait_pixel 400 109 '#000000'
+xvfb_wait_pixel 719 589 '#FFFF55'
+xvfb_wait_pixel 720 590 '#000000'
+xvfb_move 280 260
+xvfb_wait_pixel 281 261 '#FFFFFF'
+xvfb_wait_pixel 295 275 '#FFFFFF'
+xvfb_wait_pixel 296 276 '#0000AA'
+# A beep with the dummy sound driver changes nothing else.
+xvfb_key b
+xvfb_wait_pixel 680 150 '#AAAAAA'
+xvfb_key g
+xvfb_wait_pixel 680 150 '#55FF55'
+# Closing the window ends the program at once with status 0.
+xvfb_close_window "$BINDIR"
+xvfb_wait_exit 10
+[ "$XVFB_STATUS" = 0 ] || xvfb_fail "closing the window gave status $XVFB_STATUS, expected 0"
+echo "platform_xvfb: resize and close ok"

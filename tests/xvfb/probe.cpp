@@ -9,7 +9,7 @@
 //                (10) for the left button, light red (12) for the right one; each new
 //                press flips the bottom half between white and the box colour
 //   text         row 2: the last key's codes; row 3: the pointer position and buttons
-// ESC ends it with status 0, 'q' with status 3.
+// 'b' beeps (the key box turns light grey). ESC ends it with status 0, 'q' with status 3.
 
 #include <array>
 #include <cstdint>
@@ -76,6 +76,7 @@ int probe(Machine& machine) {
     if (const auto key = machine.keyboard().read_nowait()) {
       if (key->ascii == platform::kEsc) return 0;
       if (key->ascii == 'q') return 3;
+      if (key->ascii == 'b') machine.speaker().beep();
       display.fill_px(560, 16, 623, 47, key_colour(*key));
       char text[40];
       std::snprintf(text, sizeof text, "KEY %3d %3d", key->ascii, key->scan);

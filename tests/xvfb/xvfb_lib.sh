@@ -16,7 +16,9 @@
 #                                    # waits until the window shows that colour there;
 #                                    # fails with the last colour seen
 #   xvfb_window_size                 # prints WIDTHxHEIGHT of the window
-#   xvfb_wait_exit [SECONDS]         # waits for the program to end; prints its status
+#   xvfb_close_window BINDIR         # asks the window to close, as a close button does
+#   xvfb_wait_exit [SECONDS]         # waits for the program to end; sets XVFB_STATUS
+#                                    # (call it directly, not in $(...))
 #   xvfb_fail MESSAGE                # prints the message and the program's log, exits 1
 #
 # Every wait has a timeout; no display number is fixed. The program runs with
@@ -30,6 +32,7 @@ XVFB_TMP=$(mktemp -d)
 XVFB_SERVER_PID=
 XVFB_PID=
 XVFB_WINDOW=
+XVFB_STATUS=
 XVFB_IMPORT=/usr/bin/import
 XVFB_CONVERT=/usr/bin/convert
 
@@ -137,14 +140,17 @@ xvfb_window_size() {
   timeout 10 xdotool getwindowgeometry "$XVFB_WINDOW" | sed -n 's/.*Geometry: *//p'
 }
 
+xvfb_close_window() {
+  timeout 10 "$1/close_window" "$XVFB_WINDOW" || xvfb_fail "cannot ask the window to close"
+}
+
 xvfb_wait_exit() {
   local seconds=${1:-10} i
   for i in $(seq $((seconds * 10))); do
     if ! kill -0 "$XVFB_PID" 2>/dev/null; then
-      local status=0
-      wait "$XVFB_PID" || status=$?
+      XVFB_STATUS=0
+      wait "$XVFB_PID" || XVFB_STATUS=$?
       XVFB_PID=
-      echo "$status"
       return 0
     fi
     sleep 0.1
