@@ -54,7 +54,7 @@ xvfb_wait_pixel 1180 140 '#55FF55'
 
 # 'q' ends the probe with its own status.
 xvfb_key q
-xvfb_wait_exit 10
+xvfb_wait_exit 10 >/dev/null
 [ "$XVFB_STATUS" = 3 ] || xvfb_fail "exit status $XVFB_STATUS, expected 3"
 echo "platform_xvfb: ok"
 
@@ -81,6 +81,6 @@ xvfb_key g
 xvfb_wait_pixel 680 150 '#55FF55'
 # Closing the window ends the program at once with status 0.
 xvfb_close_window "$BINDIR"
-xvfb_wait_exit 10
+xvfb_wait_exit 10 >/dev/null
 [ "$XVFB_STATUS" = 0 ] || xvfb_fail "closing the window gave status $XVFB_STATUS, expected 0"
 echo "platform_xvfb: resize and close ok"

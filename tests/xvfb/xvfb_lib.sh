@@ -17,8 +17,9 @@
 #                                    # fails with the last colour seen
 #   xvfb_window_size                 # prints WIDTHxHEIGHT of the window
 #   xvfb_close_window BINDIR         # asks the window to close, as a close button does
-#   xvfb_wait_exit [SECONDS]         # waits for the program to end; sets XVFB_STATUS
-#                                    # (call it directly, not in $(...))
+#   xvfb_wait_exit [SECONDS]         # waits for the program to end; prints its status
+#                                    # and sets XVFB_STATUS. Call it in this shell, not
+#                                    # in $(...): a subshell cannot collect the status.
 #   xvfb_fail MESSAGE                # prints the message and the program's log, exits 1
 #
 # Every wait has a timeout; no display number is fixed. The program runs with
@@ -151,6 +152,7 @@ xvfb_wait_exit() {
       XVFB_STATUS=0
       wait "$XVFB_PID" || XVFB_STATUS=$?
       XVFB_PID=
+      echo "$XVFB_STATUS"
       return 0
     fi
     sleep 0.1
