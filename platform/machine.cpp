@@ -16,6 +16,9 @@ constexpr std::uint64_t kClockWatchPolls = 4;
 
 constexpr double kForever = std::numeric_limits<double>::infinity();
 
+// How long a poll may sleep while a mouse button is held down.
+constexpr double kHeldButtonNap_s = 0.001;
+
 }  // namespace
 
 Machine::Machine(Host& host, MachineOptions options)
@@ -55,11 +58,12 @@ void Machine::poll() {
   // A loop that reads keys and the clock (a pause a key may cut short) must wake when
   // the next tick begins; a loop that only reads input sleeps until input comes.
   const bool watching_clock = clock_watched_ && polls_ - last_clock_poll_ <= kClockWatchPolls;
-  if (watching_clock) {
-    note_idle(tick_start_s(ticks_at(host_.now_s()) + 1), WakeOn::DeadlineOrInput);
-  } else {
-    note_idle(kForever, WakeOn::DeadlineOrInput);
-  }
+  // A held mouse button is input that lasts: a program may repeat an action for as long as
+  // it stays down (an editor toggling the cell under the pointer), so it only naps.
+  const bool button_held = mouse_.buttons() != 0;
+  double deadline_s = watching_clock ? tick_start_s(ticks_at(host_.now_s()) + 1) : kForever;
+  if (button_held) deadline_s = std::min(deadline_s, host_.now_s() + kHeldButtonNap_s);
+  note_idle(deadline_s, WakeOn::DeadlineOrInput);
 }
 
 void Machine::poll_clock() {
