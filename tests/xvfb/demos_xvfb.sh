@@ -7,6 +7,11 @@
 BINDIR=$1
 source "$(dirname "$0")/xvfb_lib.sh"
 
+# In a sanitizer build the system's D-Bus library, loaded by SDL, leaks a block at exit;
+# that is none of ours and must not turn the exit status into a failure.
+printf 'leak:libdbus\n' >"$XVFB_TMP/lsan.supp"
+export LSAN_OPTIONS="suppressions=$XVFB_TMP/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 # Missing-driver endings at process level, no window needed.
 errors="$XVFB_TMP/varnimo.err"
 status=0
@@ -74,9 +79,11 @@ check_demo() {
   xvfb_key 2
   xvfb_wait_pixel 2 0 '#000000'
 
-  xvfb_key Escape
-  status=$(xvfb_wait_exit 10)
-  [ "$status" = 0 ] || xvfb_fail "$program: exit status $status, expected 0"
+  # ESC ends the program, which may destroy the window before the key's release is sent
+  # (and may still be shutting down when xdotool complains), so only the exit counts.
+  timeout 10 xdotool key --window "$XVFB_WINDOW" Escape 2>/dev/null || true
+  xvfb_wait_exit 10
+  [ "$XVFB_STATUS" = 0 ] || xvfb_fail "$program: exit status $XVFB_STATUS, expected 0"
   echo "demos_xvfb: $program ok"
 }
 
