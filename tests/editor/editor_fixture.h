@@ -94,15 +94,16 @@ inline std::set<int> world_colours(const Frame& frame, int x1, int y1, int x2, i
 }
 
 // The colours of the inside of a grid cell, row r 1..16, bit b: the pixels strictly
-// between its grid lines. (The mapping squeezes 640 units into 639 pixels, so one column
-// and one row of cells are a pixel narrower than the 19-pixel images drawn into them.)
+// between its grid lines, less the ring next to them, where the edit box of a neighbouring
+// cell lies. (The mapping squeezes 640 units into 639 pixels, so one column and one row of
+// cells are a pixel narrower than the 19-pixel images drawn into them.)
 inline std::set<int> cell_colours(const Frame& frame, int r, int b) {
   const int k = 15 - b;
   const platform::PixelPoint top_left = platform::world_to_pixel(100 + 20 * k, 440 - 20 * r);
   const platform::PixelPoint bottom_right = platform::world_to_pixel(120 + 20 * k, 420 - 20 * r);
   std::set<int> colours;
-  for (int py = top_left.y + 1; py < bottom_right.y; ++py) {
-    for (int px = top_left.x + 1; px < bottom_right.x; ++px) colours.insert(pixel(frame, px, py));
+  for (int py = top_left.y + 2; py < bottom_right.y - 1; ++py) {
+    for (int px = top_left.x + 2; px < bottom_right.x - 1; ++px) colours.insert(pixel(frame, px, py));
   }
   return colours;
 }
