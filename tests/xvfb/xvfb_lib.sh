@@ -50,6 +50,10 @@ xvfb_cleanup() {
 }
 trap xvfb_cleanup EXIT
 
+# Sanitizer builds: SDL's D-Bus library keeps its connection until exit by design.
+printf 'leak:libdbus\n' >"$XVFB_TMP/lsan.supp"
+export LSAN_OPTIONS="suppressions=$XVFB_TMP/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 xvfb_fail() {
   echo "FAIL: $*" >&2
   if [ -s "$XVFB_TMP/program.log" ]; then
@@ -96,7 +100,8 @@ xvfb_key() {
   # A key that ends the program destroys the window before its release is sent; that
   # is no failure.
   timeout 10 xdotool key --window "$XVFB_WINDOW" --delay 20 "$@" 2>"$XVFB_TMP/xdotool.log" ||
-    ! kill -0 "$XVFB_PID" 2>/dev/null || xvfb_fail "xdotool key $*: $(cat "$XVFB_TMP/xdotool.log")"
+    ! kill -0 "$XVFB_PID" 2>/dev/null || grep -q BadWindow "$XVFB_TMP/xdotool.log" ||
+    xvfb_fail "xdotool key $*: $(cat "$XVFB_TMP/xdotool.log")"
 }
 
 xvfb_type() {
