@@ -95,4 +95,22 @@ inline shape::CursorShape stored_shape(std::uint16_t seed, std::int16_t hotcol, 
   return shape;
 }
 
+// Script steps: one typed line ended with ENTER (an empty text is ENTER alone).
+inline std::string line(std::string_view typed) {
+  return (typed.empty() ? std::string() : "type " + std::string(typed) + "\n") + "key ENTER\n";
+}
+// PUT (key P) with its three answers, a shot named `shot` as the closing message shows,
+// and time for the command to end.
+inline std::string put(std::string_view filename, std::string_view cursorname, std::string_view formletter,
+                       std::string_view shot = "done") {
+  return "key P\nwait 50\n" + line(filename) + line(cursorname) + line(formletter) + "wait 50\nshot " +
+         std::string(shot) + "\nwait 1500\n";
+}
+// GET (key g) with its two answers; `then` comes before the closing shot (a list choice).
+inline std::string get(std::string_view filename, std::string_view formletter, std::string_view then = "",
+                       std::string_view shot = "done") {
+  return "key g\nwait 50\n" + line(filename) + line(formletter) + "wait 50\n" + std::string(then) +
+         "wait 50\nshot " + std::string(shot) + "\nwait 2500\n";
+}
+
 }  // namespace editor_test
