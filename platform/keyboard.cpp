@@ -52,8 +52,8 @@ std::string Keyboard::inkey() {
 }
 
 bool Keyboard::kbhit() {
-  // The second code of a key is already here: nothing to wait for.
-  if (pending_second_code_) {
+  // The second code of a key, or a key, is already here: nothing to wait for.
+  if (pending_second_code_ || !buffer_.empty()) {
     machine_.update();
     return true;
   }
