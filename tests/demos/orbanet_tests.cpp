@@ -148,6 +148,14 @@ TEST(Orbanet, TwoPartKeysActByTheirSecondCode) {
   EXPECT_EQ(run.status, 0);
 }
 
+// Several keys waiting at once are read one a pass, and ESC after them still ends the
+// program: the loop never sleeps while a key is in the buffer.
+TEST(Orbanet, KeysWaitingTogetherAreAllRead) {
+  const DemoRun run = run_demo(orbanet::run, "wait 100\nkey ESC\n", {}, {{0, 59}, {0, 80}, {0, 49}});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.functions(), (std::vector<int>{0, 9, 7, 8, 1, 2}));
+}
+
 TEST(Orbanet, EscapeStillRewritesTheReadoutOnce) {
   const DemoRun run = run_demo(orbanet::run, "key ESC\n");
   EXPECT_EQ(run.status, 0);

@@ -125,6 +125,14 @@ TEST(Varnimo, TwoPartKeysActByTheirSecondCode) {
   EXPECT_EQ(run.machine().display().mode(), platform::ScreenMode::Text80x25);
 }
 
+// Several keys waiting at once are read one a pass, and ESC after them still ends the
+// program: the loop never sleeps while a key is in the buffer.
+TEST(Varnimo, KeysWaitingTogetherAreAllRead) {
+  const DemoRun run = run_demo(run_varnimo, "wait 100\nkey ESC\n", {}, {{0, 59}, {0, 80}, {0, 49}});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.functions(), (std::vector<int>{0, 9, 7, 8, 1, 2}));
+}
+
 TEST(Varnimo, EscapeStillRewritesTheReadoutOnce) {
   const DemoRun run = run_demo(run_varnimo, "key ESC\n");
   EXPECT_EQ(run.status, 0);
