@@ -1,0 +1,202 @@
+#include "tools/glyphtool/command_line.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <set>
+
+namespace glyphtool {
+
+namespace {
+
+using Kind = ParsedLine::Kind;
+
+ParsedLine failure(std::string why) { return {Kind::Error, {}, std::move(why)}; }
+
+std::optional<int> integer(std::string_view text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// "X,Y" with both integers.
+std::optional<std::pair<int, int>> pair_of(std::string_view text) {
+  const auto comma = text.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const auto first = integer(text.substr(0, comma));
+  const auto second = integer(text.substr(comma + 1));
+  if (!first || !second) return std::nullopt;
+  return std::pair{*first, *second};
+}
+
+const std::map<std::string_view, Command> kCommands = {
+    {"convert", Command::Convert}, {"show", Command::Show}, {"render", Command::Render},
+    {"transform", Command::Transform}};
+
+// Which command takes which option.
+bool option_fits(std::string_view option, Command command) {
+  static const std::set<std::string_view> kWriting = {"--name", "--to", "--out-dir", "--size", "--sizes", "--inverted"};
+  static const std::set<std::string_view> kSteps = {"--flip-h", "--flip-v", "--rotate", "--shift", "--invert"};
+  static const std::set<std::string_view> kPicture = {"--scale", "--background", "--mark-hot"};
+  if (option == "--from" || option == "--hot") return true;
+  if (kWriting.contains(option)) return command == Command::Convert || command == Command::Transform;
+  if (kSteps.contains(option)) return command == Command::Transform;
+  if (kPicture.contains(option)) return command == Command::Render;
+  return false;
+}
+
+bool takes_value(std::string_view option) {
+  static const std::set<std::string_view> kValued = {"--name", "--from",   "--to",    "--out-dir", "--size",
+                                                     "--sizes", "--inverted", "--hot", "--scale",  "--background",
+                                                     "--rotate", "--shift"};
+  return kValued.contains(option);
+}
+
+std::string command_name(Command command) {
+  for (const auto& [name, c] : kCommands)
+    if (c == command) return std::string(name);
+  return "convert";
+}
+
+// One option with its value into the options; an error text when the value is wrong.
+std::string take_option(std::string_view option, const std::string& value, Options& o) {
+  const std::string bad = "bad value '" + value + "' for " + std::string(option);
+  if (option == "--name") {
+    o.name = value;
+  } else if (option == "--from" || option == "--to") {
+    const auto form = form_named(value);
+    if (!form) return "unknown form '" + value + "' for " + std::string(option) + " (forms: " + std::string(form_list()) + ")";
+    (option == "--from" ? o.from : o.to) = *form;
+  } else if (option == "--out-dir") {
+    if (value.empty()) return bad;
+    o.out_dir = value;
+  } else if (option == "--size") {
+    const auto size = integer(value);
+    if (!size || (*size != 16 && *size != 32)) return bad + " (16 or 32)";
+    o.cur_size = *size;
+  } else if (option == "--sizes") {
+    o.xcursor_sizes.clear();
+    std::string_view rest = value;
+    while (true) {
+      const auto comma = rest.find(',');
+      const auto size = integer(rest.substr(0, comma));
+      if (!size || *size < 16 || *size > 256 || *size % 16 != 0) return bad + " (multiples of 16 up to 256, e.g. 16,32)";
+      if (std::find(o.xcursor_sizes.begin(), o.xcursor_sizes.end(), *size) == o.xcursor_sizes.end())
+        o.xcursor_sizes.push_back(*size);
+      if (comma == std::string_view::npos) break;
+      rest.remove_prefix(comma + 1);
+    }
+  } else if (option == "--inverted") {
+    if (value == "black") o.inverted = InvertedAs::Black;
+    else if (value == "white") o.inverted = InvertedAs::White;
+    else if (value == "transparent") o.inverted = InvertedAs::Transparent;
+    else return bad + " (black, white or transparent)";
+  } else if (option == "--hot") {
+    const auto xy = pair_of(value);
+    if (!xy || xy->first < 0 || xy->first > 15 || xy->second < 0 || xy->second > 15)
+      return bad + " (X,Y, each 0..15)";
+    o.hot = PixelOffset{xy->first, xy->second};
+  } else if (option == "--scale") {
+    const auto scale = integer(value);
+    if (!scale || *scale < 1 || *scale > kLargestScale) return bad + " (1.." + std::to_string(kLargestScale) + ")";
+    o.scale = *scale;
+  } else if (option == "--background") {
+    if (value == "checker") o.background = Background::Checker;
+    else if (value == "light") o.background = Background::Light;
+    else if (value == "dark") o.background = Background::Dark;
+    else return bad + " (checker, light or dark)";
+  } else if (option == "--mark-hot") {
+    o.mark_hot = true;
+  } else if (option == "--rotate") {
+    const auto degrees = integer(value);
+    if (!degrees || (*degrees != 90 && *degrees != 180 && *degrees != 270)) return bad + " (90, 180 or 270)";
+    o.steps.push_back({TransformKind::Rotate, *degrees, 0});
+  } else if (option == "--shift") {
+    const auto d = pair_of(value);
+    if (!d) return bad + " (DX,DY)";
+    o.steps.push_back({TransformKind::Shift, d->first, d->second});
+  } else if (option == "--flip-h") {
+    o.steps.push_back({TransformKind::FlipH});
+  } else if (option == "--flip-v") {
+    o.steps.push_back({TransformKind::FlipV});
+  } else if (option == "--invert") {
+    o.steps.push_back({TransformKind::Invert});
+  }
+  return {};
+}
+
+// How many file names each command wants.
+std::string check_files(const Options& o) {
+  const std::size_t n = o.files.size();
+  switch (o.command) {
+    case Command::Show:
+      return n == 1 ? std::string() : "show takes one input file";
+    case Command::Render:
+      return n == 2 ? std::string() : "render takes an input file and an output .png";
+    case Command::Convert:
+    case Command::Transform: {
+      const std::string name = command_name(o.command);
+      if (o.command == Command::Transform && o.steps.empty())
+        return "transform needs at least one of --flip-h, --flip-v, --rotate, --shift, --invert";
+      if (o.out_dir) {
+        if (n == 0) return name + " --out-dir needs at least one input file";
+        if (!o.to) return name + " --out-dir needs --to FORM";
+        if (o.name && n > 1) return "--name goes with a single input file";
+        return {};
+      }
+      return n == 2 ? std::string() : name + " takes IN OUT, or IN... --to FORM --out-dir DIR";
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+ParsedLine parse_command_line(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (arg == "--help" || arg == "-h") return {Kind::Help, {}, {}};
+    if (arg == "--version" || arg == "-V") return {Kind::Version, {}, {}};
+  }
+  if (args.empty()) return failure("no command given (try --help)");
+  const auto command = kCommands.find(args[0]);
+  if (command == kCommands.end()) return failure("unknown command '" + args[0] + "' (try --help)");
+
+  ParsedLine line{Kind::Run, {}, {}};
+  Options& o = line.options;
+  o.command = command->second;
+  bool only_files = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (only_files || arg.size() < 2 || arg[0] != '-' || (arg[1] != '-')) {
+      if (!only_files && arg.size() >= 2 && arg[0] == '-') return failure("unknown option '" + arg + "' (try --help)");
+      o.files.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      only_files = true;
+      continue;
+    }
+    const auto equals = arg.find('=');
+    const std::string option = arg.substr(0, equals);
+    if (!option_fits(option, o.command) && !takes_value(option) && option != "--flip-h" && option != "--flip-v" &&
+        option != "--invert" && option != "--mark-hot")
+      return failure("unknown option '" + option + "' (try --help)");
+    if (!option_fits(option, o.command))
+      return failure(option + " does not go with " + command_name(o.command) + " (try --help)");
+    std::string value;
+    if (takes_value(option)) {
+      if (equals != std::string::npos) value = arg.substr(equals + 1);
+      else if (i + 1 < args.size()) value = args[++i];
+      else return failure(option + " needs a value");
+    } else if (equals != std::string::npos) {
+      return failure(option + " takes no value");
+    }
+    if (const std::string why = take_option(option, value, o); !why.empty()) return failure(why);
+  }
+  if (const std::string why = check_files(o); !why.empty()) return failure(why);
+  return line;
+}
+
+}  // namespace glyphtool

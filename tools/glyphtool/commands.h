@@ -1,0 +1,23 @@
+#pragma once
+// The four commands. Each returns the exit status and reports every failure as one line
+// on `err` ("glyphtool: FILE: why"), warnings as "glyphtool: FILE: warning: ...".
+
+#include <ostream>
+
+#include "tools/glyphtool/options.h"
+
+namespace glyphtool {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+// convert and transform: one IN OUT pair, or many inputs into --out-dir. A failing file
+// does not stop the others; the status is a failure if any failed.
+int convert_command(const Options& options, std::ostream& err);
+
+int show_command(const Options& options, std::ostream& out, std::ostream& err);
+
+int render_command(const Options& options, std::ostream& err);
+
+}  // namespace glyphtool

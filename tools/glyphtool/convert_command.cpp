@@ -1,0 +1,88 @@
+// convert and transform: read, change, write, for one file or a whole set.
+
+#include <set>
+
+#include "tools/glyphtool/commands.h"
+#include "tools/glyphtool/file_access.h"
+#include "tools/glyphtool/shape_codecs.h"
+#include "tools/glyphtool/shape_loading.h"
+
+namespace glyphtool {
+
+namespace {
+
+struct Job {
+  std::string in;
+  std::string out;
+  Form form = Form::Data;
+};
+
+bool convert_one(const Job& job, const Options& o, std::ostream& err) {
+  ReadResult read = load_shape(job.in, o.from, o.hot);
+  if (!read.shape) {
+    err << "glyphtool: " << job.in << ": " << read.error << "\n";
+    return false;
+  }
+  shape::CursorShape shape = *read.shape;
+  if (!o.steps.empty()) {
+    if (!hot_spot_is_cell(shape) && !hot_spot_is_unmarked(shape))
+      err << "glyphtool: " << job.in << ": warning: hot spot hotcol " << shape.hotcol << ", hotrow " << shape.hotrow
+          << " names no cell; left as it is\n";
+    shape = apply_steps(shape, o.steps);
+  }
+  const EncodeSettings settings{o.name.value_or(base_name(job.in)), o.cur_size, o.xcursor_sizes, o.inverted};
+  const Encoded encoded = encode_shape(job.form, job.out, shape, settings);
+  if (!encoded.error.empty()) {
+    err << "glyphtool: " << job.out << ": " << encoded.error << "\n";
+    return false;
+  }
+  for (const std::string& warning : encoded.warnings) err << "glyphtool: " << job.out << ": warning: " << warning << "\n";
+  if (const std::string why = write_files(encoded.files); !why.empty()) {
+    err << "glyphtool: " << why << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int convert_command(const Options& o, std::ostream& err) {
+  std::vector<Job> jobs;
+  if (!o.out_dir) {
+    const std::string& out = o.files[1];
+    const auto form = o.to ? o.to : form_of_path(out);
+    if (!form) {
+      err << "glyphtool: " << out << ": unknown form; name it with --to (" << form_list() << ")\n";
+      return kExitFailure;
+    }
+    if (is_directory(out)) {
+      err << "glyphtool: " << out << ": is a directory (use --out-dir)\n";
+      return kExitFailure;
+    }
+    jobs.push_back({o.files[0], out, *form});
+  } else {
+    if (const std::string why = make_directory(*o.out_dir); !why.empty()) {
+      err << "glyphtool: " << why << "\n";
+      return kExitFailure;
+    }
+    std::string dir = *o.out_dir;
+    if (dir.back() != '/') dir += '/';
+    for (const std::string& in : o.files)
+      jobs.push_back({in, dir + base_name(in) + "." + std::string(output_extension(*o.to)), *o.to});
+  }
+
+  bool all_done = true;
+  std::set<std::string> written;
+  for (const Job& job : jobs) {
+    // Two inputs with one base name (arrow.txt, arrow.bas) would overwrite each other.
+    if (!written.insert(job.out).second) {
+      err << "glyphtool: " << job.in << ": " << job.out << " is written from an earlier input already\n";
+      all_done = false;
+      continue;
+    }
+    all_done = convert_one(job, o, err) && all_done;
+  }
+  return all_done ? kExitOk : kExitFailure;
+}
+
+}  // namespace glyphtool

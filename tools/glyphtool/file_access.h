@@ -1,0 +1,36 @@
+#pragma once
+// The one place that touches the file system. Output never appears half-written: every
+// file goes to a temporary name beside its target first and is renamed into place only
+// when all of a call's files are complete.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glyphtool {
+
+struct FileRead {
+  std::optional<std::string> bytes;
+  std::string error;  // one line, no file name
+};
+
+// Files larger than any pointer format needs (16 MiB) are refused rather than read.
+FileRead read_file(const std::string& path);
+
+bool file_exists(const std::string& path);
+
+struct OutputFile {
+  std::string path;
+  std::string bytes;
+};
+
+// Writes all files or none (a failed rename of a later file leaves the earlier ones).
+// Returns an empty string on success, else a one-line reason naming the file.
+std::string write_files(const std::vector<OutputFile>& files);
+
+// Creates the directory (and its parents) when missing; empty string on success.
+std::string make_directory(const std::string& path);
+
+bool is_directory(const std::string& path);
+
+}  // namespace glyphtool

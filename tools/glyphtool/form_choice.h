@@ -1,0 +1,37 @@
+#pragma once
+// Which format a file is in: by its extension in any letter case, unless the user names
+// one (--from / --to). Files of the editor's four forms are also told apart by their
+// first line, so a C form saved as .txt still reads.
+
+#include <optional>
+#include <string_view>
+
+#include "shape/shape_file.h"
+
+namespace glyphtool {
+
+enum class Form { Data, Basic, C, Pascal, Cur, Xcursor, Xbm, Png, Pic, Asm };
+
+// "txt", "bas", "c", "pas", "cur", "xcursor", "xbm", "png", "pic", "asm", any letter case.
+std::optional<Form> form_named(std::string_view name);
+
+// By the extension of the file name (the part after the last dot of the last path part).
+std::optional<Form> form_of_path(std::string_view path);
+
+// The name --from/--to take, lower case.
+std::string_view form_name(Form form);
+
+// The extension given to files written into a directory: the editor's own spelling for
+// its forms ("PAS" for Pascal), the name for the rest.
+std::string_view output_extension(Form form);
+
+// The names, comma-separated, for messages and help.
+std::string_view form_list();
+
+std::optional<shape::FileForm> editor_form(Form form);
+
+// The editor form whose signature line this is ("REM " + signature is BASIC, "/* " C,
+// "{ " Pascal, the signature alone the data file), or nothing without the signature.
+std::optional<shape::FileForm> editor_form_of_content(std::string_view bytes);
+
+}  // namespace glyphtool

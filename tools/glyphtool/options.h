@@ -1,0 +1,36 @@
+#pragma once
+// What one call of glyphtool asks for, as the command line gave it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/glyphtool/form_choice.h"
+#include "tools/glyphtool/hot_spot.h"
+#include "tools/glyphtool/inverted_pixels.h"
+#include "tools/glyphtool/render.h"
+#include "tools/glyphtool/transforms.h"
+#include "tools/glyphtool/xcursor_format.h"
+
+namespace glyphtool {
+
+enum class Command { Convert, Show, Render, Transform };
+
+struct Options {
+  Command command = Command::Convert;
+  std::vector<std::string> files;  // inputs, then the output unless out_dir is set
+  std::optional<std::string> name;
+  std::optional<Form> from;
+  std::optional<Form> to;
+  std::optional<std::string> out_dir;
+  int cur_size = 32;
+  std::vector<int> xcursor_sizes = kDefaultXcursorSizes;
+  InvertedAs inverted = InvertedAs::Black;
+  std::optional<PixelOffset> hot;  // --hot: sets the hot spot of what was read
+  int scale = kDefaultScale;
+  Background background = Background::Checker;
+  bool mark_hot = false;
+  std::vector<TransformStep> steps;  // in command-line order
+};
+
+}  // namespace glyphtool

@@ -1,0 +1,42 @@
+#include "tools/glyphtool/png_format.h"
+
+#include "tools/glyphtool/pixel_grid.h"
+#include "tools/glyphtool/png_codec.h"
+
+namespace glyphtool {
+
+std::string write_png(const shape::CursorShape& shape) {
+  const PixelGrid grid = grid_of(shape.words);
+  RgbaImage image(kSide, kSide);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      switch (grid.at(y, x)) {
+        case PixelKind::Transparent: image.at(x, y) = {0, 0, 0, 0}; break;
+        case PixelKind::White: image.at(x, y) = {255, 255, 255, 255}; break;
+        case PixelKind::Black:
+        case PixelKind::Inverted: image.at(x, y) = {0, 0, 0, 255}; break;
+      }
+    }
+  return encode_png(image, PngAlpha::Keep).value_or(std::string());
+}
+
+ReadResult read_png(std::string_view bytes) {
+  DecodedPng png = decode_png(bytes);
+  if (!png.image) return ReadResult::fail(png.error);
+  const RgbaImage& image = *png.image;
+  if (image.width > kSide || image.height > kSide)
+    return ReadResult::fail("the PNG is " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                            "; at most 16x16 is read");
+  PixelGrid grid;
+  for (PixelKind& kind : grid.kinds) kind = PixelKind::Transparent;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const Rgba& c = image.at(x, y);
+      grid.set(y, x, !is_opaque(c) ? PixelKind::Transparent : is_dark(c) ? PixelKind::Black : PixelKind::White);
+    }
+  shape::CursorShape shape;
+  shape.words = words_of(grid);
+  return ReadResult::ok(shape);
+}
+
+}  // namespace glyphtool

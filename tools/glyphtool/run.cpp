@@ -1,0 +1,25 @@
+#include "tools/glyphtool/run.h"
+
+#include "tools/glyphtool/command_line.h"
+#include "tools/glyphtool/commands.h"
+
+namespace glyphtool {
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const ParsedLine line = parse_command_line(args);
+  switch (line.kind) {
+    case ParsedLine::Kind::Help: out << help_text(); return kExitOk;
+    case ParsedLine::Kind::Version: out << version_text(); return kExitOk;
+    case ParsedLine::Kind::Error: err << "glyphtool: " << line.error << "\n"; return kExitUsage;
+    case ParsedLine::Kind::Run: break;
+  }
+  switch (line.options.command) {
+    case Command::Convert:
+    case Command::Transform: return convert_command(line.options, err);
+    case Command::Show: return show_command(line.options, out, err);
+    case Command::Render: return render_command(line.options, err);
+  }
+  return kExitFailure;
+}
+
+}  // namespace glyphtool

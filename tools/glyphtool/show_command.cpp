@@ -1,0 +1,20 @@
+// show: the shape as text on standard output.
+
+#include "tools/glyphtool/commands.h"
+#include "tools/glyphtool/pic_format.h"
+#include "tools/glyphtool/shape_loading.h"
+
+namespace glyphtool {
+
+int show_command(const Options& o, std::ostream& out, std::ostream& err) {
+  const ReadResult read = load_shape(o.files[0], o.from, o.hot);
+  if (!read.shape) {
+    err << "glyphtool: " << o.files[0] << ": " << read.error << "\n";
+    return kExitFailure;
+  }
+  out << write_pic(*read.shape);
+  out.flush();
+  return out ? kExitOk : kExitFailure;
+}
+
+}  // namespace glyphtool

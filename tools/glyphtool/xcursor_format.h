@@ -1,0 +1,25 @@
+#pragma once
+// X11 Xcursor files: one ARGB image per nominal size, each the 16x16 shape scaled up by
+// a whole factor so the pointer stays sharp on dense screens. Only transparent, black
+// and white pixels exist here: replace inverted ones first (inverted_pixels.h).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shape/cursor_shape.h"
+#include "tools/glyphtool/read_result.h"
+
+namespace glyphtool {
+
+inline const std::vector<int> kDefaultXcursorSizes = {16, 32, 48, 64};
+
+// Sizes must be multiples of 16 (16..256). The hot spot of size s is the top-left of
+// the scaled hot pixel: (hotcol - 1) * s / 16.
+std::string write_xcursor(const shape::CursorShape& shape, const std::vector<int>& sizes);
+
+// Reads the 16-pixel image, or failing that the smallest image whose side is a
+// multiple of 16 (sampled back down), or one smaller than 16 (placed top-left).
+ReadResult read_xcursor(std::string_view bytes);
+
+}  // namespace glyphtool
