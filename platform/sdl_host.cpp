@@ -188,6 +188,7 @@ class SdlHost final : public Host {
   bool closed_ = false;
   bool fresh_input_ = false;  // input queued since the last pump
   bool clear_ = true;         // the bars around the picture need painting
+  bool have_frame_ = false;   // the program has presented a frame
   std::vector<std::uint8_t> frame_;
   std::deque<Key> keys_;
   std::deque<PointerEvent> pointer_;
@@ -201,7 +202,9 @@ class SdlHost final : public Host {
   SquareWave wave_;
 };
 
-SdlHost::SdlHost(const SdlHostOptions& options) {
+SdlHost::SdlHost(const SdlHostOptions& options)
+    : trace_(std::getenv("GLYPH_TRACE_FRAMES") != nullptr) {
+  if (trace_) std::fprintf(stderr, "glyph-trace start %lld\n", realtime_ns());
   // No GL anywhere: the window surface is drawn by the CPU and copied to the X server,
   // which costs a tenth of the memory and threads of a GL context.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -223,7 +226,6 @@ SdlHost::SdlHost(const SdlHostOptions& options) {
   }
   start_counter_ = SDL_GetPerformanceCounter();
   counter_hz_ = static_cast<double>(SDL_GetPerformanceFrequency());
-  trace_ = std::getenv("GLYPH_TRACE_FRAMES") != nullptr;
 
   int scale = options.scale;
   if (scale <= 0) {
@@ -241,6 +243,7 @@ SdlHost::SdlHost(const SdlHostOptions& options) {
     SDL_Quit();
     throw std::runtime_error("cannot open a window: " + error);
   }
+  if (trace_) std::fprintf(stderr, "glyph-trace window %lld\n", realtime_ns());
   // The emulated driver draws its own pointer; the host's would hide it.
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
@@ -349,7 +352,9 @@ void SdlHost::handle(const SDL_Event& event) {
                  event.window.event == SDL_WINDOWEVENT_RESIZED ||
                  event.window.event == SDL_WINDOWEVENT_EXPOSED) {
         clear_ = true;
-        draw();
+        // Before the program's first frame there is nothing to show; the first present
+        // paints the whole window.
+        if (have_frame_) draw();
       }
       return;
     case SDL_TEXTINPUT:
@@ -418,6 +423,7 @@ void SdlHost::present(const Frame& frame) {
   if (frame.pixels.size() >= frame_.size()) {
     std::copy_n(frame.pixels.begin(), frame_.size(), frame_.begin());
   }
+  have_frame_ = true;
   draw();
   if (trace_) std::fprintf(stderr, "glyph-trace present %lld\n", realtime_ns());
 }
@@ -427,10 +433,12 @@ void SdlHost::draw() {
   if (surface == nullptr) return;
   const Layout layout = layout_for(surface->w, surface->h);
   const bool full = clear_;
-  if (clear_) {
+  const bool covered = layout.image.x == 0 && layout.image.y == 0 &&
+                       layout.image.w == surface->w && layout.image.h == surface->h;
+  if (clear_ && !covered) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    clear_ = false;
   }
+  clear_ = false;
   const Uint32 format = surface->format->format;
   const bool direct = layout.scale >= 1 &&
                       (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888);
