@@ -51,6 +51,11 @@ void Machine::note_idle(double deadline_s, WakeOn wake) {
 
 void Machine::poll() {
   ++polls_;
+  // A program may redraw on every pass for as long as a button is held (a page that a
+  // held click opens and closes again): the release must still be able to come, on the
+  // virtual clock too, so every poll naps while a button is down. The poll that brings
+  // the press does not: the button was up until it.
+  if (mouse_.buttons() != 0) host_.wait_until(host_.now_s() + kHeldButtonNap_s, WakeOn::DeadlineOrInput);
   if (update()) {
     idle_polls_ = 0;
     return;
