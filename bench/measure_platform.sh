@@ -4,14 +4,17 @@
 #
 #   bench/measure_platform.sh [PROGRAM [ARGS...]]
 #
-# PROGRAM defaults to build/bin/glyph_probe. The program runs with GLYPH_TRACE_FRAMES=1,
+# PROGRAM defaults to build/bin/glyph_probe. MEASURE_KEYS="Return" sends xdotool keys before
+# the idle and latency measurements, to reach a screen that shows the pointer
+# (the editor: MEASURE_KEYS=Return, past its title panel). The program runs with GLYPH_TRACE_FRAMES=1,
 # which makes the SDL host write a line to stderr with the wall-clock time in ns:
 #   "glyph-trace present NS"  after each frame reached the X server
 #   "glyph-trace input NS"    when an input event is taken from the X server
 # Figures:
 #   first picture  from just before the process is started to the end of its first present
 #                  (median of 5 starts)
-#   idle CPU       user+system time over 10 s with no input (/proc/PID/stat), % of a core
+#   idle CPU       CPU time over 10 s with no input, % of a core: run time of all threads
+#                  (/proc/PID/task/*/schedstat, ns) and user+system ticks (/proc/PID/stat)
 #   peak RSS       VmHWM from /proc/PID/status at the end of the measurement
 #   latency        for a pointer move (and a click on glyph_probe), from just before
 #                  xdotool starts to the end of the next present (median of 11), split
@@ -36,10 +39,10 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)
 now_ns() { date +%s%N; }
 ms_between() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b - a) / 1e6 }'; }
 
-# The first present after a time, in ns; waits up to 5 s for it.
+# The first present after a time, in ns; waits up to 1 s for it.
 present_after() {
   local after=$1 i line
-  for i in $(seq 500); do
+  for i in $(seq 100); do
     line=$(awk -v t="$after" '$1 == "glyph-trace" && $2 == "present" && $3 > t { print $3; exit }' "$log")
     [ -n "$line" ] && { echo "$line"; return 0; }
     sleep 0.01
@@ -68,12 +71,26 @@ first_ms=$(printf '%s\n' "${firsts[@]}" | median)
 xvfb_launch "$@"
 present_after 0 >/dev/null || xvfb_fail "no first picture"
 xvfb_find_window
+# Keys that bring the program to a screen with the pointer shown (e.g. "Return" past a
+# title panel), as xdotool key names.
+if [ -n "${MEASURE_KEYS:-}" ]; then
+  # shellcheck disable=SC2086
+  timeout 10 xdotool key --window "$XVFB_WINDOW" --delay 100 $MEASURE_KEYS
+  sleep 1
+fi
+
 sleep 1
+# CPU time of all threads: user+system ticks from /proc/PID/stat, and the finer run time
+# in ns from each thread's schedstat.
 stat_ticks() { awk '{ print $14 + $15 }' "/proc/$XVFB_PID/stat"; }
+run_ns() { cat /proc/"$XVFB_PID"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
 before=$(stat_ticks)
+before_ns=$(run_ns)
 sleep 10
 after=$(stat_ticks)
+after_ns=$(run_ns)
 idle=$(awk -v d=$((after - before)) -v hz="$clock_ticks" 'BEGIN { printf "%.2f", d / hz / 10 * 100 }')
+idle_fine=$(awk -v a="$before_ns" -v b="$after_ns" 'BEGIN { printf "%.3f", (b - a) / 1e9 / 10 * 100 }')
 
 # Latency of pointer moves, alternating between two places inside the window.
 geometry=$(xvfb_window_size)
@@ -120,9 +137,13 @@ peak_mib=$(awk -v k="$peak_kib" 'BEGIN { printf "%.1f", k / 1024 }')
 echo "program:                 $*"
 echo "window:                  $geometry on ${XVFB_SCREEN:-1280x1024x24}"
 echo "first picture:           $first_ms ms (median of 5: ${firsts[*]})   target < 60"
-echo "idle CPU over 10 s:      $idle % of a core   target < 0.5"
+echo "idle CPU over 10 s:      $idle_fine % of a core (from ticks: $idle %)   target < 0.5"
 echo "peak RSS:                $peak_mib MiB ($threads threads)   target < 20"
-echo "move to pixels:          $move_ms ms (median of ${#moves[@]}, xdotool start included)   target < 5"
+if [ ${#moves[@]} -eq 0 ]; then
+  echo "move to pixels:          no change seen (is the pointer shown? see MEASURE_KEYS)"
+else
+  echo "move to pixels:          $move_ms ms (median of ${#moves[@]}, xdotool start included)   target < 5"
+fi
 echo "  xdotool start to event taken: $delivery_ms ms"
 echo "  event taken to pixels:        $move_event_ms ms"
 [ -n "$click_line" ] && echo "$click_line"
