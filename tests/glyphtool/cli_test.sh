@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The installed program as a shell user meets it: streams, exit statuses, help, and
+# that a failed write leaves neither the target nor a temporary file.
+# Usage: cli_test.sh GLYPHTOOL WORKDIR
+set -euo pipefail
+glyphtool=$1 work=$2
+rm -rf "$work" && mkdir -p "$work" && cd "$work"
+fail() { echo "FAIL: $*"; exit 1; }
+
+printf '%s\r\n' 'GLYPHWRANGLER DATA FILE -- 1993 QUORBLEWICK' '' "data for cursor 'arrow'" '1,2' \
+  '&h9FFF,&h8FFF,&h87FF,&h83FF,&h81FF,&h80FF,&h807F,&h803F' \
+  '&h801F,&h800F,&h80FF,&h887F,&hBC7F,&hFC3F,&hFE1F,&hFE0F' \
+  '&h0000,&h2000,&h3000,&h3800,&h3C00,&h3E00,&h3F00,&h3F80' \
+  '&h3FC0,&h3E00,&h3600,&h2300,&h0100,&h0180,&h00C0,&h0000' > ARROW.TXT
+
+"$glyphtool" --help | grep -q 'x = hotcol - 1, y = hotrow - 1' || fail "--help lacks the hot-spot convention"
+"$glyphtool" --version | grep -q '^glyphtool [0-9]' || fail "--version"
+
+# show writes to stdout only.
+"$glyphtool" show ARROW.TXT > out.txt 2> err.txt
+[ "$(sed -n 2p out.txt)" = ".#O#............" ] || fail "show row 1: $(sed -n 2p out.txt)"
+[ ! -s err.txt ] || fail "show wrote to stderr"
+
+# Failures: status, one line on stderr, nothing on stdout, no file.
+expect_failure() {
+  local status=$1; shift
+  set +e; "$glyphtool" "$@" > out.txt 2> err.txt; local got=$?; set -e
+  [ "$got" = "$status" ] || fail "$* exited $got, expected $status"
+  [ "$(wc -l < err.txt)" = 1 ] || fail "$*: stderr is not one line: $(cat err.txt)"
+  [ ! -s out.txt ] || fail "$*: wrote to stdout"
+}
+expect_failure 2 frobnicate ARROW.TXT
+expect_failure 2 convert ARROW.TXT
+expect_failure 1 convert ARROW.TXT out.zzz
+expect_failure 1 convert missing.txt out.c
+expect_failure 1 show ARROW.TXT --from cur
+
+# A directory we may not write into: no target, no temporary file (root may write anyway).
+mkdir locked && chmod 555 locked
+if [ ! -w locked ]; then
+  expect_failure 1 convert ARROW.TXT locked/out.cur
+fi
+chmod 755 locked
+[ -z "$(ls -A locked)" ] || fail "files left in locked/: $(ls -A locked)"
+
+# Replacing an existing file works, and only the target changes.
+echo old > keep.c
+"$glyphtool" convert ARROW.TXT keep.c
+head -1 keep.c | grep -q '^/\* GLYPHWRANGLER' || fail "keep.c was not replaced"
+[ "$(ls -A | grep -c glyphtool)" = 0 ] || fail "temporary files left: $(ls -A)"
+echo "ok"
