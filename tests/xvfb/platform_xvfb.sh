@@ -30,6 +30,44 @@ xvfb_wait_pixel 1180 60 '#55FFFF'
 xvfb_key ctrl+Home
 xvfb_wait_pixel 1180 60 '#FF55FF'
 
+# Every key's DOS code, read back from the probe's text in the window: character, scan.
+while read -r name ascii scan <&3; do
+  xvfb_key "$name"
+  xvfb_wait_text "$BINDIR" 2 2 2 "$(printf 'KEY %3d %3d' "$ascii" "$scan")"
+done 3<<'KEYS'
+g 103 0
+shift+a 65 0
+space 32 0
+Return 13 0
+KP_Enter 13 0
+BackSpace 8 0
+Tab 9 0
+shift+Tab 0 15
+ctrl+a 1 0
+Up 0 72
+Down 0 80
+Left 0 75
+Right 0 77
+Home 0 71
+End 0 79
+Prior 0 73
+Next 0 81
+Insert 0 82
+Delete 0 83
+F1 0 59
+F10 0 68
+F11 0 133
+F12 0 134
+shift+F1 0 84
+ctrl+Home 0 119
+ctrl+End 0 117
+ctrl+Prior 0 132
+ctrl+Next 0 118
+ctrl+Left 0 115
+KP_Home 0 71
+odiaeresis 148 0
+KEYS
+
 # The pointer: a 16x16 white square (32x32 window pixels) with its hot spot at the
 # mouse position, window pixel 400,300 = screen pixel 200,150.
 xvfb_move 400 300
@@ -37,6 +75,7 @@ xvfb_wait_pixel 401 301 '#FFFFFF'
 xvfb_wait_pixel 431 331 '#FFFFFF'
 xvfb_wait_pixel 432 332 '#0000AA'
 xvfb_wait_pixel 399 299 '#0000AA'
+xvfb_wait_text "$BINDIR" 2 3 2 "X 200 Y 150 B 0"
 xvfb_move 700 500
 xvfb_wait_pixel 720 520 '#FFFFFF'
 xvfb_wait_pixel 401 301 '#0000AA'

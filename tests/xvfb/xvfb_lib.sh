@@ -15,6 +15,13 @@
 #   xvfb_wait_pixel X Y '#RRGGBB' [SECONDS]
 #                                    # waits until the window shows that colour there;
 #                                    # fails with the last colour seen
+#   xvfb_text BINDIR SCALE ROW COLUMN LENGTH [ORIGIN_X ORIGIN_Y [TOP_PX]]
+#                                    # prints the text in the window's cells (rows and
+#                                    # columns from 1), read by matching glyphs; the
+#                                    # screen is at ORIGIN (default 0 0) at SCALE; TOP_PX
+#                                    # 40 for the text screen inside its border
+#   xvfb_wait_text BINDIR SCALE ROW COLUMN TEXT [SECONDS]
+#                                    # waits until the window shows TEXT there
 #   xvfb_window_size                 # prints WIDTHxHEIGHT of the window
 #   xvfb_close_window BINDIR         # asks the window to close, as a close button does
 #   xvfb_wait_exit [SECONDS]         # waits for the program to end; prints its status
@@ -140,6 +147,24 @@ xvfb_wait_pixel() {
     sleep 0.1
   done
   xvfb_fail "pixel $x,$y is $seen, expected $want"
+}
+
+xvfb_text() {
+  local bindir=$1 scale=$2 row=$3 column=$4 length=$5
+  xvfb_capture "$XVFB_TMP/text.png"
+  "$bindir/window_text" "$XVFB_TMP/text.png" "$scale" "${6:-0}" "${7:-0}" "$row" "$column" \
+    "$length" "${8:-0}"
+}
+
+xvfb_wait_text() {
+  local bindir=$1 scale=$2 row=$3 column=$4 want=$5 seconds=${6:-10} seen= start=$SECONDS
+  while :; do
+    seen=$(xvfb_text "$bindir" "$scale" "$row" "$column" "${#want}")
+    [ "$seen" = "$want" ] && return 0
+    [ $((SECONDS - start)) -ge "$seconds" ] && break
+    sleep 0.1
+  done
+  xvfb_fail "row $row column $column shows '$seen', expected '$want'"
 }
 
 xvfb_window_size() {
