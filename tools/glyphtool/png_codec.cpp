@@ -40,7 +40,7 @@ DecodedPng decode_png(std::string_view bytes) {
     png_image_free(&info);
     return failed;
   }
-  if (info.width > 4096 || info.height > 4096) {
+  if (info.width > 1024 || info.height > 1024) {
     png_image_free(&info);
     return {std::nullopt, "the PNG is larger than any pointer"};
   }

@@ -18,7 +18,7 @@ struct DecodedPng {
   std::string error;
 };
 
-// Any PNG libpng reads, as 8-bit RGBA. Images past 4096 pixels a side are refused: no
+// Any PNG libpng reads, as 8-bit RGBA. Images past 1024 pixels a side are refused: no
 // pointer is that large, and it keeps a hostile file from taking the memory.
 DecodedPng decode_png(std::string_view bytes);
 
