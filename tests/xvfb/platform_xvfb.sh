@@ -118,6 +118,11 @@ xvfb_key b
 xvfb_wait_pixel 680 150 '#AAAAAA'
 xvfb_key g
 xvfb_wait_pixel 680 150 '#55FF55'
+# A window smaller than the picture shows all of it, scaled down.
+timeout 10 xdotool windowsize --sync "$XVFB_WINDOW" 320 240 || xvfb_fail "cannot resize"
+xvfb_wait_pixel 2 2 '#AA0000'
+xvfb_wait_pixel 160 200 '#0000AA'
+xvfb_wait_pixel 318 238 '#FFFF55'
 # Closing the window ends the program at once with status 0.
 xvfb_close_window "$BINDIR"
 xvfb_wait_exit 10 >/dev/null
