@@ -151,7 +151,9 @@ Script parse_script(std::string_view text) {
     const std::string_view verb = next_word(rest);
     if (verb.empty() || verb.front() == '#') continue;
 
-    auto add = [&](auto action) { script.steps.push_back({static_cast<double>(at_ms) / 1000.0, action, line}); };
+    auto add = [&](auto action) {
+      script.steps.push_back({static_cast<double>(at_ms) / 1000.0, action, line});
+    };
 
     if (same_letters(verb, "type")) {
       // The text is everything after the one blank that ends the verb, taken as it

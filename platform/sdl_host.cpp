@@ -320,7 +320,8 @@ void SdlHost::wait_until(double deadline_s, WakeOn wake) {
       timeout_ms = timeout_ms < 0 ? tone_ms : std::min(timeout_ms, tone_ms);
     }
     SDL_Event event;
-    const int got = timeout_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout_ms);
+    const int got =
+        timeout_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout_ms);
     if (got != 0) {
       handle(event);
       drain_events();

@@ -57,8 +57,8 @@ TEST(RunOptions, BadOptionsGiveAMessage) {
 class RunProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("runner_tests_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    directory_ = std::filesystem::temp_directory_path() / ("runner_tests_" + name);
     std::filesystem::remove_all(directory_);
     std::filesystem::create_directories(directory_);
     previous_ = std::filesystem::current_path();

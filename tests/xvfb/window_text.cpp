@@ -29,8 +29,8 @@ std::uint8_t palette_index(std::uint32_t rgb) {
 
 int main(int argc, char** argv) {
   if (argc != 8 && argc != 9) {
-    std::fprintf(stderr,
-                 "usage: window_text FILE.png SCALE ORIGIN_X ORIGIN_Y ROW COLUMN LENGTH [TOP_PX]\n");
+    std::fprintf(stderr, "usage: window_text FILE.png SCALE ORIGIN_X ORIGIN_Y ROW COLUMN "
+                         "LENGTH [TOP_PX]\n");
     return 2;
   }
   const int scale = std::atoi(argv[2]);
