@@ -187,6 +187,12 @@ TEST(Commands, ManyFilesIntoADirectoryInOneCall) {
   EXPECT_EQ(twice.status, 1);
   EXPECT_NE(twice.err.find("written from an earlier input"), std::string::npos);
   EXPECT_EQ(read_bytes(dir / "pas/p0.PAS"), shape::write_shape_file(shape::FileForm::Pascal, "p0", shapes[0]));
+
+  // The mask of p0.xbm is p0_mask.xbm, which an input named p0_mask would also write.
+  write_bytes(dir / "p0_mask.txt", shape::write_shape_file(shape::FileForm::Data, "x", shapes[2]));
+  const auto masks = run_tool({"convert", dir / "p0.txt", dir / "p0_mask.txt", "--to", "xbm", "--out-dir", dir / "x"});
+  EXPECT_EQ(masks.status, 1);
+  EXPECT_NE(masks.err.find("p0_mask.xbm is written from an earlier input"), std::string::npos) << masks.err;
 }
 
 TEST(Commands, InvertedPixelsAreReplacedWithAWarning) {
@@ -208,6 +214,20 @@ TEST(Commands, InvertedPixelsAreReplacedWithAWarning) {
   EXPECT_EQ(testing::lines_of(run_tool({"show", dir / "inv.cur"}).out)[15], ".......#####..XX");
   const auto plain = run_tool({"convert", dir / "inv.txt", dir / "plain.png"});
   EXPECT_NE(plain.err.find("2 inverted pixels written as black"), std::string::npos);
+}
+
+TEST(Commands, HotSpotThatNamesNoCellIsWrittenAsZeroWithAWarning) {
+  ScratchDir dir;
+  auto s = arrow_tipped();
+  s.hotcol = 0;  // the values the editor installs its arrow with at start-up
+  s.hotrow = 5;
+  write_bytes(dir / "odd.txt", shape::write_shape_file(shape::FileForm::Data, "odd", s));
+  const auto r = run_tool({"convert", dir / "odd.txt", dir / "odd.cur"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("warning: hot spot hotcol 0, hotrow 5 names no cell of the grid; written to cur as x 0, y 4"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(testing::lines_of(run_tool({"show", dir / "odd.cur"}).out).back(), "hot spot: hotcol 1, hotrow 5");
 }
 
 TEST(Commands, TransformWritesMovedShapeAndHotSpot) {

@@ -17,7 +17,10 @@ struct Job {
   Form form = Form::Data;
 };
 
-bool convert_one(const Job& job, const Options& o, std::ostream& err) {
+// `written` holds every file this call has written so far: two inputs with one base
+// name (arrow.txt, arrow.bas), or an .xbm mask and another input's bitmap, would
+// otherwise overwrite each other without a word.
+bool convert_one(const Job& job, const Options& o, std::set<std::string>& written, std::ostream& err) {
   ReadResult read = load_shape(job.in, o.from, o.hot);
   if (!read.shape) {
     err << "glyphtool: " << job.in << ": " << read.error << "\n";
@@ -36,7 +39,13 @@ bool convert_one(const Job& job, const Options& o, std::ostream& err) {
     err << "glyphtool: " << job.out << ": " << encoded.error << "\n";
     return false;
   }
+  for (const OutputFile& file : encoded.files)
+    if (written.contains(file.path)) {
+      err << "glyphtool: " << job.in << ": " << file.path << " is written from an earlier input already\n";
+      return false;
+    }
   for (const std::string& warning : encoded.warnings) err << "glyphtool: " << job.out << ": warning: " << warning << "\n";
+  for (const OutputFile& file : encoded.files) written.insert(file.path);
   if (const std::string why = write_files(encoded.files); !why.empty()) {
     err << "glyphtool: " << why << "\n";
     return false;
@@ -73,15 +82,7 @@ int convert_command(const Options& o, std::ostream& err) {
 
   bool all_done = true;
   std::set<std::string> written;
-  for (const Job& job : jobs) {
-    // Two inputs with one base name (arrow.txt, arrow.bas) would overwrite each other.
-    if (!written.insert(job.out).second) {
-      err << "glyphtool: " << job.in << ": " << job.out << " is written from an earlier input already\n";
-      all_done = false;
-      continue;
-    }
-    all_done = convert_one(job, o, err) && all_done;
-  }
+  for (const Job& job : jobs) all_done = convert_one(job, o, written, err) && all_done;
   return all_done ? kExitOk : kExitFailure;
 }
 
