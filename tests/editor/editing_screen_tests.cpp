@@ -144,11 +144,10 @@ TEST_P(EditBoxMoves, NeverWrapsAndLeavesTheGridExact) {
   const Frame& fresh = run.shot("fresh");
   const Frame& moved = run.shot("moved");
   const MoveCase& c = GetParam();
-  const std::string expected = "BIT: " + std::string(c.bit < 10 ? "  " : " ") + std::to_string(c.bit) +
-                               "    ROW: " + std::string(c.row < 10 ? "  " : " ") + std::to_string(c.row) + " ";
-  // " 9 " is one cell shorter than " 15 ": read just the numbers.
-  EXPECT_EQ(text(moved, 26, 18, c.bit < 10 ? 1 : 2), std::to_string(c.bit));
-  (void)expected;
+  // The read-out's numbers in their print form; a one-digit bit moves ROW one cell left.
+  const std::string readout =
+      "BIT:  " + std::to_string(c.bit) + "    ROW:  " + std::to_string(c.row) + " ";
+  EXPECT_EQ(text(moved, 26, 12, static_cast<int>(readout.size())), readout);
 
   // The box is drawn once around its cell and nowhere else: undoing its XOR with the
   // fresh screen's box leaves the fresh grid.
@@ -208,10 +207,6 @@ class ScreenProcedures : public testing::Test {
 };
 
 TEST_F(ScreenProcedures, CellImagesHaveTheirSizesAndColours) {
-  struct Expect {
-    const platform::Image* image;
-    int size;
-  };
   EXPECT_EQ(state_.screenfill.width_px, 19);
   EXPECT_EQ(state_.screenfill.height_px, 19);
   EXPECT_EQ(std::set<int>(state_.screenfill.pixels.begin(), state_.screenfill.pixels.end()), std::set<int>{2});
