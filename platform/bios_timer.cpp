@@ -42,12 +42,13 @@ void BiosTimer::wait_ticks(int count) {
   const std::uint32_t start = ticks_now();
   const double deadline_s = tick_start_s(start + static_cast<std::uint32_t>(count));
   // Input keeps flowing into the devices during the wait (keys queue up), but only the
-  // clock ends it.
+  // clock ends it, so the host need not wake for input before the deadline.
   for (;;) {
     machine_.update();
-    if (machine_.now_s() >= deadline_s) return;
+    if (machine_.now_s() >= deadline_s) break;
     machine_.host().wait_until(deadline_s, WakeOn::Deadline);
   }
+  machine_.note_activity();
 }
 
 bool BiosTimer::wait_ticks_or_key(int count) {
@@ -56,10 +57,12 @@ bool BiosTimer::wait_ticks_or_key(int count) {
       tick_start_s(start + static_cast<std::uint32_t>(count > 0 ? count : 0));
   for (;;) {
     machine_.update();
-    if (machine_.keyboard().size() > 0) return true;
-    if (machine_.now_s() >= deadline_s) return false;
+    if (machine_.keyboard().size() > 0) break;
+    if (machine_.now_s() >= deadline_s) break;
     machine_.host().wait_until(deadline_s, WakeOn::DeadlineOrInput);
   }
+  machine_.note_activity();
+  return machine_.keyboard().size() > 0;
 }
 
 }  // namespace platform

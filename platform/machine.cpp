@@ -7,9 +7,11 @@ namespace platform {
 
 namespace {
 
-// Polls in a row that found nothing new before the machine lets the host sleep. One idle
-// poll is normal (the pass after a redraw); two mean the program is only waiting.
-constexpr int kIdlePollsBeforeSleep = 2;
+// Polls in a row that found nothing new before the machine lets the host sleep. A pass of
+// a program's loop makes a few polls (the editor reads the mouse twice and the keys once)
+// and may act only at its end, as a held button repeats an edit after its pause; so the
+// machine sleeps only once more polls than a pass makes have found nothing.
+constexpr int kIdlePollsBeforeSleep = 8;
 
 // A clock read this many polls ago still counts as "the program watches the clock".
 constexpr std::uint64_t kClockWatchPolls = 4;
@@ -39,14 +41,16 @@ bool Machine::update() {
   // typed-ahead input, not waiting.
   const bool keys_taken = keyboard_.taken() != keys_taken_;
   keys_taken_ = keyboard_.taken();
-  return input_arrived_ || presented || keys_taken;
+  const bool active = input_arrived_ || presented || keys_taken;
+  if (active) idle_polls_ = 0;
+  return active;
 }
 
 void Machine::note_idle(double deadline_s, WakeOn wake) {
   if (++idle_polls_ < kIdlePollsBeforeSleep) return;
   host_.wait_until(deadline_s, wake);
   // Whatever woke the host is taken in now, so the read that called us sees it.
-  if (update()) idle_polls_ = 0;
+  update();
 }
 
 void Machine::poll() {
@@ -75,10 +79,7 @@ void Machine::poll_clock() {
   ++polls_;
   clock_watched_ = true;
   last_clock_poll_ = polls_;
-  if (update()) {
-    idle_polls_ = 0;
-    return;
-  }
+  if (update()) return;
   // Nothing the program reads can change before the next tick or input, so a program
   // busy-waiting on the tick count sleeps until then instead of spinning.
   note_idle(tick_start_s(ticks_at(host_.now_s()) + 1), WakeOn::Deadline);

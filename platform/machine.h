@@ -42,8 +42,9 @@ class Machine final : public InputSink {
   void int33(Registers& registers) { mouse_.int33(registers); }
 
   // Called by every device read: pumps host input and presents a changed frame. When
-  // several polls in a row find nothing new, the host is allowed to sleep until input
-  // arrives, so a program polling flat out costs no CPU.
+  // several polls in a row find nothing new (no input, no change of the picture, no
+  // other activity), the host is allowed to sleep until input arrives, so a program
+  // polling flat out costs no CPU.
   void poll();
   // The poll of a clock read (the BIOS tick count). It never sleeps waiting for input, so
   // a program may busy-wait on the ticks; when such polls find nothing new the host may
@@ -52,6 +53,10 @@ class Machine final : public InputSink {
   // Pumps the host and presents a changed frame, never sleeping. Returns true when input
   // arrived or the picture changed. For waits that do their own sleeping.
   bool update();
+  // Called by the devices when the program did something other than read (a driver
+  // call, a finished wait, a tone): a program that acts is not idle, even when the
+  // picture does not change.
+  void note_activity() { idle_polls_ = 0; }
   // Presents a frame now if the picture changed since the last one. Returns true when a
   // frame was presented.
   bool present_if_changed();

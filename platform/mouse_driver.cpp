@@ -52,6 +52,7 @@ void MouseDriver::int33(Registers& registers) {
   }
 
   calls_.push_back({registers.ax, registers.bx, registers.cx, registers.dx});
+  machine_.note_activity();
   // Without a driver the interrupt lands on nothing: no register changes, except that a
   // reset reports "no driver" because AX is left at 0.
   if (!installed_) return;

@@ -14,6 +14,7 @@ void Speaker::beep() {
   const ToneRecord tone{kBeepHz, kBeepSeconds, machine_.now_s()};
   tones_.push_back(tone);
   machine_.host().tone(tone.frequency_hz, tone.duration_s);
+  machine_.note_activity();
 }
 
 void Speaker::sound(double frequency_hz, double duration_ticks) {
@@ -21,6 +22,7 @@ void Speaker::sound(double frequency_hz, double duration_ticks) {
   const ToneRecord tone{frequency_hz, duration_ticks / kTicksPerSecond, machine_.now_s()};
   tones_.push_back(tone);
   machine_.host().tone(tone.frequency_hz, tone.duration_s);
+  machine_.note_activity();
 }
 
 }  // namespace platform

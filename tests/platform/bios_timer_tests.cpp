@@ -61,11 +61,13 @@ TEST_F(TimerTest, WaitCountsTickChanges) {
   EXPECT_DOUBLE_EQ(host.clock_s, before);
 }
 
-TEST_F(TimerTest, KeysPressedDuringAWaitStayQueuedAndDoNotEndIt) {
+TEST_F(TimerTest, InputDuringAWaitIsTakenInButDoesNotEndIt) {
   host.type_at(0.1, "q");
+  host.driver_move_at(0.3, 44, 55);
   timer.wait_ticks(18);
   EXPECT_EQ(ticks_at(host.clock_s), 18u);
   EXPECT_EQ(machine.keyboard().size(), 1u);
+  EXPECT_EQ(machine.mouse().x(), 44);
   EXPECT_EQ(machine.keyboard().inkey(), "q");
 }
 

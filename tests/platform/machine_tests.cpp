@@ -52,15 +52,19 @@ TEST(MachineOptions, DriverIsInstalledOnlyWithTheDriverVector) {
   }
 }
 
+// Idle polls the machine makes before it lets the host sleep: a few, never many.
+constexpr int kMostIdlePolls = 8;
+
 TEST(MachinePolling, IdlePollingSleepsUntilInput) {
   FakeHost host;
   Machine machine{host};
   host.key_at(2.0, Key{'a', 0});
   int polls = 0;
   while (!machine.keyboard().key_pending()) ++polls;
-  // The first poll presents the first picture; then two idle polls, and the machine lets
-  // the host sleep until the key arrives, instead of spinning.
-  EXPECT_LE(polls, 3);
+  // After a few polls that find nothing the machine lets the host sleep until the key
+  // arrives, instead of spinning.
+  EXPECT_GE(polls, 1);
+  EXPECT_LE(polls, kMostIdlePolls + 1);
   EXPECT_EQ(host.waits_for_input_alone(), 1);
   EXPECT_EQ(host.waits.back().wake, WakeOn::DeadlineOrInput);
   EXPECT_DOUBLE_EQ(host.clock_s, 2.0);
@@ -72,22 +76,35 @@ TEST(MachinePolling, IdlePollingSleepsUntilInput) {
       NothingLeft);
 }
 
-TEST(MachinePolling, InputResetsTheIdleCount) {
+TEST(MachinePolling, InputAndActivityResetTheIdleCount) {
   FakeHost host;
   Machine machine{host};
   machine.poll();  // first frame
   // A new mouse position on every poll: never idle, never a wait.
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 3 * kMostIdlePolls; ++i) {
     host.driver_move_at(0, 10 + i, 10);
     call(machine, 3);
   }
-  EXPECT_TRUE(host.waits.empty());
-  // The same position again is no input.
-  host.driver_move_at(0, 29, 10);
-  call(machine, 3);
-  EXPECT_TRUE(host.waits.empty());
-  EXPECT_THROW(call(machine, 3), NothingLeft);
-  EXPECT_EQ(host.waits.size(), 1u);
+  // A program that keeps calling the driver, or pausing, is not idle either.
+  for (int i = 0; i < 3 * kMostIdlePolls; ++i) {
+    call(machine, 3);
+    call(machine, 1);
+    call(machine, 3);
+    machine.timer().wait_ticks(1);
+  }
+  EXPECT_EQ(host.waits_for_input_alone(), 0);
+  // The same position again is no input: the machine soon sleeps.
+  host.driver_move_at(0, 10 + 3 * kMostIdlePolls - 1, 10);
+  int idle_polls = 0;
+  try {
+    for (;;) {
+      call(machine, 3);
+      ++idle_polls;
+    }
+  } catch (const NothingLeft&) {
+  }
+  EXPECT_LE(idle_polls, kMostIdlePolls);
+  EXPECT_EQ(host.waits_for_input_alone(), 1);
 }
 
 TEST(MachinePolling, PresentsOnlyWhenThePictureChanged) {
