@@ -13,59 +13,63 @@ std::string_view help_text() {
 Converts, shows, renders and transforms 16x16 GLYPHWRANGLER mouse pointers.
 
 Commands:
-  convert IN OUT [--name NAME]        read IN, write OUT in the form of OUT's extension
+  convert IN OUT [--name NAME]
+        read IN, write OUT in the form of OUT's extension
   convert IN... --to FORM --out-dir DIR
-                                      convert many files in one call; each output is
-                                      DIR/<input base name>.<form's extension>
-  show IN                             print the shape: 16 lines of 16 pixels
-                                      (. transparent, # black, O white, X inverted),
-                                      then the hot spot
-  render IN OUT.png                   draw the shape as a picture for people
-  transform IN OUT STEP...            convert with changes applied in the order given
-                                      (also IN... --to FORM --out-dir DIR)
+        many files in one call; each output is DIR/BASE.EXT, BASE the input's
+        base name, EXT the form's extension
+  show IN
+        print the shape: 16 lines of 16 pixels (. transparent, # black,
+        O white, X inverted), then the hot spot
+  render IN OUT.png [--scale N] [--background KIND] [--mark-hot]
+        draw the shape as a picture for people
+  transform IN OUT STEP...   (or IN... --to FORM --out-dir DIR STEP...)
+        convert with the steps applied in the order given
 
-Forms (chosen by extension in any letter case; --from/--to override):
-  txt      the editor's data file            bas      BASIC DATA lines
-  c        C array                           pas      Pascal assignments
-  cur      Windows cursor (all four pixel kinds)
-  xcursor  X11 Xcursor, several sizes        xbm      X bitmap and mask (NAME_mask.xbm)
-  png      16x16 RGBA picture                pic      the picture show prints
+Forms (by extension in any letter case; --from and --to override):
+  txt      the editor's data file      bas      BASIC DATA lines
+  c        C array                     pas      Pascal assignments
+  cur      Windows cursor, all four pixel kinds
+  xcursor  X11 Xcursor, several sizes  xbm      X bitmap, mask in NAME_mask.xbm
+  png      16x16 RGBA picture          pic      the picture show prints
   asm      nasm source with dw lines
   The editor's four forms are also recognised by their first line.
 
 Options:
-  --from FORM             read the input(s) in this form
-  --to FORM               write in this form
-  --name NAME             cursor name written into the file (default: the input
-                          file's base name)
-  --out-dir DIR           write into DIR (created when missing)
-  --hot X,Y               set the hot spot to pixel X,Y (0..15, 0,0 = top left)
-                          after reading; a PNG input has none of its own
-  --size 16|32            .cur image size (default 32, the shape in the top-left corner)
-  --sizes LIST            Xcursor sizes, multiples of 16 (default 16,32,48,64)
-  --inverted KIND         black, white or transparent: what inverted pixels become in
-                          Xcursor, XBM and PNG, which cannot hold them (default black;
-                          a warning tells how many)
-  --scale N               render: each pixel N x N (1..64, default 8)
-  --background KIND       render: checker, light or dark (default checker); inverted
-                          pixels show the background inverted
-  --mark-hot              render: outline the hot-spot pixel in red
-  --flip-h, --flip-v      transform: mirror left-right, top-bottom
-  --rotate 90|180|270     transform: rotate clockwise
-  --shift DX,DY           transform: move right and down, wrapping round the edges
-  --invert                transform: swap black and white (transparent and
-                          inverted pixels stay)
-  -h, --help              show this help
-  -V, --version           show the version
+  --from FORM          read the inputs in this form
+  --to FORM            write in this form
+  --name NAME          cursor name written into the file (default: the input
+                       file's base name)
+  --out-dir DIR        write into DIR (created when missing)
+  --hot X,Y            after reading, set the hot spot to pixel X,Y (0..15,
+                       0,0 = top left); a PNG holds none of its own
+  --size 16|32         .cur image size (default 32; the shape sits top left)
+  --sizes LIST         Xcursor sizes, multiples of 16 (default 16,32,48,64)
+  --inverted KIND      black, white or transparent (default black): what
+                       inverted pixels become in Xcursor, XBM and PNG, which
+                       cannot hold them; a warning tells how many
+  --scale N            render: each pixel N x N (1..64, default 8)
+  --background KIND    render: checker, light or dark (default checker);
+                       inverted pixels show the background inverted
+  --mark-hot           render: outline the hot-spot pixel in red
+  --flip-h, --flip-v   transform: mirror left-right, top-bottom
+  --rotate 90|180|270  transform: rotate clockwise
+  --shift DX,DY        transform: move right and down, wrapping round
+  --invert             transform: swap black and white (transparent and
+                       inverted pixels stay)
+  -h, --help           show this help
+  -V, --version        show the version
 
 Hot spot:
-  The editor keeps the hot spot as cell numbers hotcol, hotrow 1..16 (0, 0 when none is
-  marked). Formats whose hot spot is a 0-based pixel offset (.cur, Xcursor, XBM) get
-  x = hotcol - 1, y = hotrow - 1, and 0 when unmarked; reading them back gives
-  hotcol = x + 1, hotrow = y + 1. Transforms move the hot spot with its pixel.
+  The editor keeps the hot spot as cell numbers hotcol, hotrow 1..16 (0, 0
+  when none is marked). Formats whose hot spot is a 0-based pixel offset
+  (.cur, Xcursor, XBM) get x = hotcol - 1, y = hotrow - 1, and 0 when
+  unmarked; reading them back gives hotcol = x + 1, hotrow = y + 1.
+  Transforms move the hot spot with its pixel.
 
-Exit status: 0 on success, 1 when a file could not be read or written, 2 for a usage
-error. Every failure is one line on stderr; no partial output file is left behind.
+Exit status: 0 on success, 1 when a file could not be read or written, 2 for
+a usage error. Every failure is one line on stderr, and no partial output
+file is left behind.
 )";
 }
 
