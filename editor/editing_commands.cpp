@@ -28,20 +28,21 @@ void toggle_cell(platform::Machine& machine, EditorState& state, shape::Mask mas
 }
 
 void hot_spot_command(platform::Machine& machine, EditorState& state, int r, int b, EditBy by) {
-  platform::Display& display = machine.display();
   if (state.shape.hotset == kYes) {
     hidepointer(machine);
-    display.put_image_world(state.hotmark_x, state.hotmark_y, state.hotmark, platform::PutMode::Xor);
+    xor_hotmark(machine, state, state.hotmark_x, state.hotmark_y);
     showpointer(machine);
     state.shape.hotset = kNo;
   }
+  const int x = 101 + 20 * (15 - b);
+  const int y = 439 - 20 * r;
   hidepointer(machine);
-  draw_in_cell(machine, state.hotmark, r, b);
+  xor_hotmark(machine, state, x, y);
   showpointer(machine);
   mouse_edit_pause(machine, by);
   shape::mark_hot_spot(state.shape, r, b);
-  state.hotmark_x = 101 + 20 * (15 - b);
-  state.hotmark_y = 439 - 20 * r;
+  state.hotmark_x = x;
+  state.hotmark_y = y;
 }
 
 void try_command(platform::Machine& machine, EditorState& state) {

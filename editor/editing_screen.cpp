@@ -2,6 +2,7 @@
 // hot-spot cross. Grid images are XOR-drawn so that a second drawing removes them.
 #include "editor/editing_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "editor/mouse_procedures.h"
@@ -182,11 +183,38 @@ void redraw_loaded_shape(platform::Machine& machine, EditorState& state) {
       if (((cursor >> j) & 1) == 1) display.put_image_world(x, cell_y(r), state.cursorfill, platform::PutMode::Xor);
     }
   }
-  // A file may hold a hot spot outside 1..16. The value stays as loaded; the cross then
-  // lands outside the grid and whatever of it falls off the screen is simply not drawn.
+  // A file may hold a hot spot outside 1..16. The value stays as loaded; its cross would
+  // lie off the grid and is cut to it.
   state.hotmark_x = 81 + 20 * state.shape.hotcol;
   state.hotmark_y = 439 - 20 * state.shape.hotrow;
-  display.put_image_world(state.hotmark_x, state.hotmark_y, state.hotmark, platform::PutMode::Xor);
+  xor_hotmark(machine, state, state.hotmark_x, state.hotmark_y);
+}
+
+void xor_hotmark(platform::Machine& machine, const EditorState& state, int x, int y) {
+  const platform::Image& image = state.hotmark;
+  const platform::PixelPoint at = platform::world_to_pixel(x, y);
+  const platform::PixelPoint grid_first = platform::world_to_pixel(98, 422);
+  const platform::PixelPoint grid_last = platform::world_to_pixel(422, 98);
+  const int first_x = std::max(at.x, grid_first.x);
+  const int first_y = std::max(at.y, grid_first.y);
+  const int last_x = std::min(at.x + image.width_px - 1, grid_last.x);
+  const int last_y = std::min(at.y + image.height_px - 1, grid_last.y);
+  if (first_x > last_x || first_y > last_y) return;
+  if (first_x == at.x && first_y == at.y && last_x - first_x + 1 == image.width_px &&
+      last_y - first_y + 1 == image.height_px) {
+    machine.display().put_image_px(at.x, at.y, image, platform::PutMode::Xor);
+    return;
+  }
+  platform::Image part;
+  part.width_px = last_x - first_x + 1;
+  part.height_px = last_y - first_y + 1;
+  part.pixels.reserve(static_cast<std::size_t>(part.width_px * part.height_px));
+  for (int py = first_y; py <= last_y; ++py) {
+    for (int px = first_x; px <= last_x; ++px) {
+      part.pixels.push_back(image.pixels[static_cast<std::size_t>((py - at.y) * image.width_px + (px - at.x))]);
+    }
+  }
+  machine.display().put_image_px(first_x, first_y, part, platform::PutMode::Xor);
 }
 
 }  // namespace editor

@@ -33,5 +33,9 @@ void restore_grid_area(platform::Machine& machine, EditorState& state);
 // After drawscreen: model and cells rebuilt from shapewords, both table values of every
 // row in colour 11, and the cross drawn at the loaded hot spot (kept inside the screen).
 void redraw_loaded_shape(platform::Machine& machine, EditorState& state);
+// XOR-draws hotmark with its top-left corner at a world point, keeping only what falls on
+// the grid area (98,98)-(422,422). A cell's cross lies wholly inside it; the cross of a
+// loaded hot spot beyond 1..16 is cut off rather than drawn over text that nothing redraws.
+void xor_hotmark(platform::Machine& machine, const EditorState& state, int x, int y);
 
 }  // namespace editor

@@ -258,27 +258,47 @@ TEST_F(ScreenProcedures, RedrawnShapeShowsEveryBitPairInItsToneAndTheCross) {
   EXPECT_EQ(state_.shape.cursorrows[0].word, 0xA000);
 }
 
-TEST_F(ScreenProcedures, HotSpotOutsideTheGridKeepsItsValueAndStaysOnScreen) {
-  for (auto [col, row] : {std::pair<std::int16_t, std::int16_t>{0, 0}, {17, 1}, {100, 100}, {-5, 3},
-                          {32767, -32768}, {-32768, 32767}}) {
-    state_.shape.shapewords = shape::arrowshape;
+// Pixels of a frame outside the grid area (98,98)-(422,422), in order.
+Frame outside_grid(const Frame& f) {
+  const platform::PixelPoint a = platform::world_to_pixel(98, 422);
+  const platform::PixelPoint b = platform::world_to_pixel(422, 98);
+  Frame rest;
+  for (int py = 0; py < 480; ++py) {
+    for (int px = 0; px < 640; ++px) {
+      if (px >= a.x && px <= b.x && py >= a.y && py <= b.y) continue;
+      rest.push_back(pixel(f, px, py));
+    }
+  }
+  return rest;
+}
+
+TEST_F(ScreenProcedures, LoadedHotSpotBeyondTheGridKeepsItsValueAndItsCrossStaysOnTheGrid) {
+  // (20, 8) would put the cross on the table's empty row 13, (0, 5) half over the left
+  // edge of the grid area, the others far off the screen.
+  for (auto [col, row] : {std::pair<std::int16_t, std::int16_t>{20, 8}, {0, 5}, {0, 0}, {17, 17}, {-5, 3},
+                          {100, 100}, {32767, -32768}, {-32768, 32767}}) {
+    editor::drawscreen(machine_, state_);
+    const Frame before = frame();
+    state_.shape.shapewords.fill(0xFFFF);
+    for (int i = 16; i < 32; ++i) state_.shape.shapewords[static_cast<std::size_t>(i)] = 0;
     state_.shape.hotcol = col;
     state_.shape.hotrow = row;
-    editor::drawscreen(machine_, state_);
     editor::redraw_loaded_shape(machine_, state_);
     EXPECT_EQ(state_.shape.hotcol, col);
     EXPECT_EQ(state_.shape.hotrow, row);
+    const Frame drawn = frame();
+    // Drawn again at the stored point it is gone, as HOT SPOT removes it; with or without
+    // it, nothing outside the grid area differs (the table was rewritten in light cyan).
+    editor::xor_hotmark(machine_, state_, state_.hotmark_x, state_.hotmark_y);
+    const Frame removed = frame();
+    EXPECT_EQ(outside_grid(drawn), outside_grid(removed)) << col << "," << row;
+    EXPECT_EQ(grid_area(removed), grid_area(before)) << col << "," << row;
   }
-  // A cross far off the screen draws nothing at all.
+  // Half over the left edge: the part on the grid area's two left columns is drawn.
   editor::drawscreen(machine_, state_);
   const Frame before = frame();
-  state_.shape.shapewords.fill(0xFFFF);
-  for (int i = 16; i < 32; ++i) state_.shape.shapewords[static_cast<std::size_t>(i)] = 0;
-  state_.shape.hotcol = 100;
-  state_.shape.hotrow = 100;
-  editor::redraw_loaded_shape(machine_, state_);
-  Frame after = frame();
-  EXPECT_EQ(grid_area(after), grid_area(before));
+  editor::xor_hotmark(machine_, state_, 81, 339);
+  EXPECT_NE(grid_area(frame()), grid_area(before));
 }
 
 TEST_F(ScreenProcedures, SavedGridAreaComesBackExactly) {
