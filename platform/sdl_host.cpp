@@ -194,6 +194,7 @@ class SdlHost final : public Host {
   std::deque<PointerEvent> pointer_;
   int buttons_ = 0;
   double next_button_change_s_ = 0;  // a later button change waits until then
+  int pumps_since_button_change_ = 2;  // ... and for two pumps
 
   SDL_AudioDeviceID audio_ = 0;
   bool audio_failed_ = false;
@@ -270,16 +271,19 @@ void SdlHost::pump(InputSink& sink) {
   drain_events();
   end_if_closed();
   fresh_input_ = false;
-  // Button changes are handed on at least kButtonHold_s apart: a click that arrives as a
-  // press and a release together (a fast click, a tool) is still seen pressed by the
-  // program's reads in between, as a real click would be.
+  // Button changes are handed on at least kButtonHold_s and two pumps apart: a click that
+  // arrives as a press and a release together (a fast click, a tool) is still seen
+  // pressed by the program's next read, as a real click would be, even when a busy
+  // machine delays that read.
   const double now = now_s();
+  ++pumps_since_button_change_;
   while (!pointer_.empty()) {
     const PointerEvent event = pointer_.front();
     if (event.is_buttons) {
-      if (now < next_button_change_s_) break;
+      if (now < next_button_change_s_ || pumps_since_button_change_ < 2) break;
       sink.buttons(event.bits);
       next_button_change_s_ = now + kButtonHold_s;
+      pumps_since_button_change_ = 0;
       pointer_.pop_front();
       continue;
     }
