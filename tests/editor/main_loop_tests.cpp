@@ -195,3 +195,41 @@ TEST(MainLoop, QuitKeyWithoutHotSpotEnds) {
 
 }  // namespace
 }  // namespace editor_test
+
+namespace editor_test {
+namespace {
+
+struct PutKeyCase {
+  const char* key;
+  bool puts;
+};
+
+class PutKeys : public testing::TestWithParam<PutKeyCase> {};
+
+// PUT ends by installing the arrow again, even after TRY; without a marked hot spot it
+// saves nothing and asks nothing. "z" is no command and leaves the tried shape.
+TEST_P(PutKeys, UppercasePAndZAndLowercasePStartPut) {
+  EditorRun run(editing(std::string("key T\nwait 100\nkey ") + GetParam().key + "\nwait 3000"));
+  const auto sets = calls_of(run.calls(), 9);
+  ASSERT_GE(sets.size(), 4u);
+  if (GetParam().puts) {
+    EXPECT_EQ(sets.back().bx, 5);
+    EXPECT_EQ(sets.back().cx, 0);
+    EXPECT_EQ(run.machine().mouse().image(), shape::arrowshape);
+  } else {
+    EXPECT_EQ(sets.size(), 4u);
+    EXPECT_EQ(sets.back().bx, 0);
+    EXPECT_EQ(sets.back().cx, 0);
+  }
+  EXPECT_EQ(run.status(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PutKeys,
+                         testing::Values(PutKeyCase{"P", true}, PutKeyCase{"p", true}, PutKeyCase{"Z", true},
+                                         PutKeyCase{"z", false}),
+                         [](const testing::TestParamInfo<PutKeyCase>& p) {
+                           return std::string(p.param.key) + (p.param.puts ? "_puts" : "_nothing");
+                         });
+
+}  // namespace
+}  // namespace editor_test
