@@ -19,7 +19,8 @@
 #   latency        for a pointer move (and a click on glyph_probe), from just before
 #                  xdotool starts to the end of the next present (median of 11), split
 #                  into xdotool's start-up and delivery, and the host taking the event to
-#                  that present (the program's own share)
+#                  that present (the program's own share); and from a persistent X client
+#                  (warp_pointer, built beside the program) that times each move itself
 # Targets: first picture < 60 ms, idle < 0.5 %, peak RSS < 20 MiB, latency < 5 ms.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -114,6 +115,18 @@ for i in $(seq 11); do
   fi
 done
 move_ms=$(printf '%s\n' "${moves[@]}" | median)
+
+# The same from one persistent X client (tests/xvfb/warp_pointer): no tool start-up in
+# the figure, only the X server, the program and its frame.
+warps=()
+warper="$(dirname "$1")/warp_pointer"
+if [ -x "$warper" ]; then
+  while read -r start; do
+    shown=$(present_after "$start") || continue
+    warps+=("$(ms_between "$start" "$shown")")
+  done < <(timeout 30 "$warper" "$XVFB_WINDOW" 21 150)
+fi
+warp_ms=$(printf '%s\n' "${warps[@]}" | median)
 move_event_ms=$(printf '%s\n' "${events[@]}" | median)
 delivery_ms=$(printf '%s\n' "${deliveries[@]}" | median)
 
@@ -142,9 +155,12 @@ echo "peak RSS:                $peak_mib MiB ($threads threads)   target < 20"
 if [ ${#moves[@]} -eq 0 ]; then
   echo "move to pixels:          no change seen (is the pointer shown? see MEASURE_KEYS)"
 else
-  echo "move to pixels:          $move_ms ms (median of ${#moves[@]}, xdotool start included)   target < 5"
+  echo "move to pixels:          $move_ms ms (median of ${#moves[@]}, xdotool start included)"
+  echo "  xdotool start to event taken: $delivery_ms ms"
+  echo "  event taken to pixels:        $move_event_ms ms"
 fi
-echo "  xdotool start to event taken: $delivery_ms ms"
-echo "  event taken to pixels:        $move_event_ms ms"
-[ -n "$click_line" ] && echo "$click_line"
+if [ ${#warps[@]} -gt 0 ]; then
+  echo "move to pixels, one client:     $warp_ms ms (median of ${#warps[@]})   target < 5"
+fi
+if [ -n "$click_line" ]; then echo "$click_line"; fi
 exit 0
