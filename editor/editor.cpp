@@ -112,6 +112,8 @@ int run(platform::Machine& machine) {
   drawscreen(machine, state);
   shape::load_builtin(state.shape, shape::arrowshape);
   installpointer(machine, state.shape.shapewords, 0, 5);
+  // Without a driver the editor cannot run; the message is on the screen and the status
+  // says the start failed.
   if (!checkdriver(machine)) return 1;
   state.pointerstate = kArrow;
 
@@ -133,6 +135,7 @@ int run(platform::Machine& machine) {
     if (dispatch(machine, state, command_for(key)) == PassEnd::Close) break;
   }
 
+  // ESC, and QUIT once it has nothing more to ask, end the same way.
   state.quitting = kYes;
   titlescreen(machine, state);
   return 0;
