@@ -12,6 +12,7 @@ packages=(
   fp-compiler nasm
   xvfb xdotool x11-utils imagemagick
   icoutils libxcursor-dev
+  libx11-dev
 )
 
 missing=()
