@@ -180,6 +180,22 @@ TEST(HeadlessHost, ShotFilesAreWrittenWhenAsked) {
   std::filesystem::remove_all(directory);
 }
 
+TEST(HeadlessHost, AShotThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
+  const auto missing = std::filesystem::temp_directory_path() / "headless_host_tests_missing";
+  std::filesystem::remove_all(missing);
+  const std::string file = (missing / "x.png").string();
+  HeadlessSession session("shot " + file + "\nwait 10\nkey q\n");
+  session.host().write_shot_files(true);
+  ::testing::internal::CaptureStderr();
+  const int status = session.run([](Machine& machine) {
+    return machine.keyboard().read_wait().ascii == 'q' ? 9 : 0;
+  });
+  const std::string message = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 9);
+  EXPECT_NE(message.find(file), std::string::npos) << message;
+  EXPECT_EQ(session.host().snapshots().front().name, file);  // still kept in memory
+}
+
 TEST(HeadlessHost, TonesAreRecordedAtVirtualTimes) {
   HeadlessSession session("");
   session.run([](Machine& machine) {
