@@ -210,6 +210,9 @@ SdlHost::SdlHost(const SdlHostOptions& options)
   // which costs a tenth of the memory and threads of a GL context.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // An idle program lets the screen saver run, as a DOS program did; SDL would otherwise
+  // hold it off (and wake every half minute to do so).
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // A click on the window counts even when it also gives the window the focus.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
