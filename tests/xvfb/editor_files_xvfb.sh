@@ -66,8 +66,8 @@ xvfb_capture "$XVFB_TMP/loaded.png"
 xvfb_key Escape
 sleep 0.5
 xvfb_key Return
-status=$(xvfb_wait_exit 10)
-[ "$status" = 0 ] || xvfb_fail "exit status $status, expected 0"
+xvfb_wait_exit 10 >/dev/null
+[ "$XVFB_STATUS" = 0 ] || xvfb_fail "exit status $XVFB_STATUS, expected 0"
 
 # The same keys headless.
 cat >"$XVFB_TMP/put.script" <<'SCRIPT'
