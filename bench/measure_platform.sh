@@ -29,6 +29,9 @@ if [ $# -eq 0 ]; then
   set -- "$root/build/bin/glyph_probe"
 fi
 [ -x "$1" ] || { echo "no program at $1 (build it first)" >&2; exit 2; }
+# A desktop server never starts afresh between programs (its window manager stays
+# connected); without this each start would wait for the reset of the one before.
+export XVFB_NORESET=1
 source "$root/tests/xvfb/xvfb_lib.sh"
 set +e +o pipefail  # measurements go on past a failed read
 

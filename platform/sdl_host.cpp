@@ -16,6 +16,7 @@
 #include <cstring>
 #include <deque>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -176,7 +177,8 @@ class SdlHost final : public Host {
   void handle(const SDL_Event& event);
   void queue_move(int window_x, int window_y);
   void queue_buttons();
-  void draw();
+  // Shows frame rows first_row..last_row (all of them after an expose or resize).
+  void draw(int first_row = 0, int last_row = Frame::kHeight - 1);
   void end_if_closed() const;
   void quiet_finished_tone();
 
@@ -428,19 +430,37 @@ void SdlHost::queue_buttons() {
 }
 
 void SdlHost::present(const Frame& frame) {
-  if (frame.pixels.size() >= frame_.size()) {
-    std::copy_n(frame.pixels.begin(), frame_.size(), frame_.begin());
+  if (frame.pixels.size() < frame_.size()) return;
+  // Only the band of rows that changed goes to the X server: a pointer move is a few
+  // dozen rows, not the whole window.
+  int first_row = 0;
+  int last_row = Frame::kHeight - 1;
+  if (have_frame_) {
+    const auto row_changed = [&](int y) {
+      const std::size_t at = static_cast<std::size_t>(y) * Frame::kWidth;
+      return std::memcmp(frame.pixels.data() + at, frame_.data() + at, Frame::kWidth) != 0;
+    };
+    while (first_row <= last_row && !row_changed(first_row)) ++first_row;
+    while (last_row >= first_row && !row_changed(last_row)) --last_row;
   }
+  std::copy_n(frame.pixels.begin(), frame_.size(), frame_.begin());
   have_frame_ = true;
-  draw();
+  if (first_row <= last_row || clear_) draw(first_row, std::max(first_row, last_row));
   if (trace_) std::fprintf(stderr, "glyph-trace present %lld\n", realtime_ns());
 }
 
-void SdlHost::draw() {
+void SdlHost::draw(int first_row, int last_row) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
   const Layout layout = layout_for(surface->w, surface->h);
   const bool full = clear_;
+  if (full) {
+    first_row = 0;
+    last_row = Frame::kHeight - 1;
+  }
+  first_row = std::clamp(first_row, 0, Frame::kHeight - 1);
+  last_row = std::clamp(last_row, first_row, Frame::kHeight - 1);
+  const int rows = last_row - first_row + 1;
   const bool covered = layout.image.x == 0 && layout.image.y == 0 &&
                        layout.image.w == surface->w && layout.image.h == surface->h;
   if (clear_ && !covered) {
@@ -455,9 +475,12 @@ void SdlHost::draw() {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     const std::size_t pitch_px = static_cast<std::size_t>(surface->pitch) / 4;
     auto* pixels = static_cast<std::uint32_t*>(surface->pixels) +
-                   static_cast<std::size_t>(layout.image.y) * pitch_px +
+                   static_cast<std::size_t>(layout.image.y + first_row * layout.scale) * pitch_px +
                    static_cast<std::size_t>(layout.image.x);
-    convert_frame(frame_, Frame::kWidth, Frame::kHeight, layout.scale, pixels, pitch_px);
+    const auto band = std::span<const std::uint8_t>(frame_).subspan(
+        static_cast<std::size_t>(first_row) * Frame::kWidth,
+        static_cast<std::size_t>(rows) * Frame::kWidth);
+    convert_frame(band, Frame::kWidth, rows, layout.scale, pixels, pitch_px);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   } else {
     if (staging_ == nullptr) {
@@ -473,6 +496,10 @@ void SdlHost::draw() {
   }
   if (full) {
     SDL_UpdateWindowSurface(window_);
+  } else if (direct) {
+    const SDL_Rect band{layout.image.x, layout.image.y + first_row * layout.scale,
+                        layout.image.w, rows * layout.scale};
+    SDL_UpdateWindowSurfaceRects(window_, &band, 1);
   } else {
     SDL_UpdateWindowSurfaceRects(window_, &layout.image, 1);
   }

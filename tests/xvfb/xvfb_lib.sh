@@ -32,7 +32,10 @@
 # Every wait has a timeout; no display number is fixed. The program runs with
 # SDL_VIDEODRIVER=x11 so that it cannot fall back to a driver that shows nothing, and
 # with SDL_AUDIODRIVER=dummy. Its stderr goes to $XVFB_TMP/program.log.
-# Environment: XVFB_SCREEN (default 1280x1024x24) sets the screen size.
+# Environment: XVFB_SCREEN (default 1280x1024x24) sets the screen size. XVFB_NORESET=1
+# keeps the server as it is when its last client leaves (-noreset): by default it starts
+# afresh, which isolates one program from the next (no key left held) but makes a program
+# started right after another wait some 25 ms for the server (measurements want that off).
 
 set -euo pipefail
 
@@ -73,7 +76,9 @@ xvfb_fail() {
 xvfb_start() {
   command -v Xvfb >/dev/null || xvfb_fail "Xvfb is not installed"
   # Xvfb picks a free display itself and writes its number to the file.
-  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp \
+  local reset=()
+  [ -n "${XVFB_NORESET:-}" ] && reset=(-noreset)
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp "${reset[@]}" \
     3>"$XVFB_TMP/display" 2>"$XVFB_TMP/xvfb.log" &
   XVFB_SERVER_PID=$!
   local i
@@ -105,10 +110,13 @@ xvfb_find_window() {
 
 xvfb_key() {
   # A key that ends the program destroys the window before its release is sent; that
-  # is no failure.
-  timeout 10 xdotool key --window "$XVFB_WINDOW" --delay 20 "$@" 2>"$XVFB_TMP/xdotool.log" ||
+  # is no failure, but the key must be let go, or the server keeps repeating it into
+  # the next program's window.
+  if ! timeout 10 xdotool key --window "$XVFB_WINDOW" --delay 20 "$@" 2>"$XVFB_TMP/xdotool.log"; then
+    timeout 10 xdotool keyup "$@" 2>/dev/null || true
     ! kill -0 "$XVFB_PID" 2>/dev/null || grep -q BadWindow "$XVFB_TMP/xdotool.log" ||
-    xvfb_fail "xdotool key $*: $(cat "$XVFB_TMP/xdotool.log")"
+      xvfb_fail "xdotool key $*: $(cat "$XVFB_TMP/xdotool.log")"
+  fi
 }
 
 xvfb_type() {
