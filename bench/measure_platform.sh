@@ -6,8 +6,8 @@
 #
 # PROGRAM defaults to build/bin/glyph_probe. MEASURE_KEYS="Return" sends xdotool keys before
 # the idle and latency measurements, to reach a screen that shows the pointer
-# (the editor: MEASURE_KEYS=Return, past its title panel). The program runs with GLYPH_TRACE_FRAMES=1,
-# which makes the SDL host write a line to stderr with the wall-clock time in ns:
+# (the editor: MEASURE_KEYS=Return, past its title panel). The program runs with the runner's
+# --trace-frames, which makes the SDL host write a line to stderr with the wall-clock time in ns:
 #   "glyph-trace present NS"  after each frame reached the X server
 #   "glyph-trace input NS"    when an input event is taken from the X server
 # Figures:
@@ -29,13 +29,13 @@ if [ $# -eq 0 ]; then
   set -- "$root/build/bin/glyph_probe"
 fi
 [ -x "$1" ] || { echo "no program at $1 (build it first)" >&2; exit 2; }
+set -- "$@" --trace-frames
 # A desktop server never starts afresh between programs (its window manager stays
 # connected); without this each start would wait for the reset of the one before.
 export XVFB_NORESET=1
 source "$root/tests/xvfb/xvfb_lib.sh"
 set +e +o pipefail  # measurements go on past a failed read
 
-export GLYPH_TRACE_FRAMES=1
 log="$XVFB_TMP/program.log"
 clock_ticks=$(getconf CLK_TCK)
 

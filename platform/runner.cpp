@@ -67,6 +67,8 @@ std::variant<RunOptions, std::string> parse_run_options(std::span<const std::str
       options.help = true;
     } else if (arg == "--version" && takes_no_value()) {
       options.version = true;
+    } else if (arg == "--trace-frames" && takes_no_value()) {
+      options.trace_frames = true;
     } else if ((arg == "--no-mouse-driver" || arg == "--iret-mouse-vector") && takes_no_value()) {
       if (mouse_option_seen) {
         return std::string("--no-mouse-driver and --iret-mouse-vector exclude each other");
@@ -113,6 +115,8 @@ std::string usage_text(const ProgramInfo& info) {
       "  --no-mouse-driver    start with no mouse driver (vector 0000:0000)\n"
       "  --iret-mouse-vector  start with no mouse driver (vector to an IRET)\n"
       "  --scale N            window scale factor (default: the largest that fits)\n"
+      "  --trace-frames       write a timed line to stderr for every input event and\n"
+      "                       frame the window takes or shows (for measurements)\n"
       "  --help               show this text\n"
       "  --version            show the name and version\n"
       "\n"
@@ -183,7 +187,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const Program& p
   std::unique_ptr<Host> host;
   std::unique_ptr<Machine> machine;
   try {
-    host = make_sdl_host(SdlHostOptions{std::string(info.name), options.scale});
+    host = make_sdl_host(SdlHostOptions{std::string(info.name), options.scale, options.trace_frames});
     machine = std::make_unique<Machine>(*host, machine_options);
   } catch (const std::runtime_error& error) {
     std::cerr << info.name << ": cannot start: " << error.what() << "\n";

@@ -2,7 +2,7 @@
 // One runner for every program. Options are handled here, before the program starts,
 // and the program never sees them:
 //   --headless --script FILE --shot FILE.png --no-mouse-driver --iret-mouse-vector
-//   --scale N --help --version
+//   --scale N --trace-frames --help --version
 // With no options the program opens the real window.
 
 #include <functional>
@@ -31,6 +31,7 @@ struct RunOptions {
   std::string shot_file;      // --shot FILE.png; empty: none
   MouseVector mouse_vector = MouseVector::Driver;  // --no-mouse-driver, --iret-mouse-vector
   int scale = 0;              // --scale N; 0: the largest that fits the desktop
+  bool trace_frames = false;  // --trace-frames: the window host times frames and input
   bool help = false;          // --help
   bool version = false;       // --version
 };

@@ -12,7 +12,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <optional>
@@ -206,7 +205,7 @@ class SdlHost final : public Host {
 };
 
 SdlHost::SdlHost(const SdlHostOptions& options)
-    : trace_(std::getenv("GLYPH_TRACE_FRAMES") != nullptr) {
+    : trace_(options.trace_frames) {
   if (trace_) std::fprintf(stderr, "glyph-trace start %lld\n", realtime_ns());
   // No GL anywhere: the window surface is drawn by the CPU and copied to the X server,
   // which costs a tenth of the memory and threads of a GL context.
@@ -223,7 +222,8 @@ SdlHost::SdlHost(const SdlHostOptions& options)
   // SDL falls back to drivers that show nothing when there is no display; a window
   // nobody can see is no window, unless those drivers were asked for by name.
   const char* driver = SDL_GetCurrentVideoDriver();
-  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  // SDL's own setting (SDL takes it from its environment); the program reads none.
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 ||
                             std::strcmp(driver, "dummy") == 0) &&
       (asked == nullptr || std::strcmp(asked, driver) != 0)) {

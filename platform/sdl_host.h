@@ -11,6 +11,9 @@ namespace platform {
 struct SdlHostOptions {
   std::string title;
   int scale = 0;  // 0: the largest whole factor that fits the desktop
+  // Writes "glyph-trace start|window|input|present NS" lines to stderr (wall-clock ns),
+  // for the measurement scripts.
+  bool trace_frames = false;
 };
 
 // Throws std::runtime_error when no window can be opened.

@@ -12,7 +12,7 @@ packages=(
   fp-compiler nasm
   xvfb xdotool x11-utils imagemagick
   icoutils libxcursor-dev
-  libx11-dev
+  libx11-dev libxtst-dev
 )
 
 missing=()

@@ -30,14 +30,23 @@ TEST(RunOptions, GoodOptions) {
   EXPECT_EQ(options.scale, 3);
   EXPECT_EQ(options.mouse_vector, MouseVector::Iret);
 
+  EXPECT_FALSE(options.trace_frames);
+
   const RunOptions plain = std::get<RunOptions>(parse({}));
   EXPECT_FALSE(plain.headless);
+  EXPECT_FALSE(plain.trace_frames);
   EXPECT_EQ(plain.scale, 0);
   EXPECT_EQ(plain.mouse_vector, MouseVector::Driver);
 
   const RunOptions scripted = std::get<RunOptions>(parse({"--script=s", "--no-mouse-driver"}));
   EXPECT_TRUE(scripted.headless);  // a script implies no window
   EXPECT_EQ(scripted.mouse_vector, MouseVector::None);
+
+  // Timing lines for the measurements: a flag of its own, touching nothing else.
+  const RunOptions traced = std::get<RunOptions>(parse({"--trace-frames", "--scale=2"}));
+  EXPECT_TRUE(traced.trace_frames);
+  EXPECT_FALSE(traced.headless);
+  EXPECT_EQ(traced.scale, 2);
 }
 
 TEST(RunOptions, BadOptionsGiveAMessage) {
@@ -45,6 +54,7 @@ TEST(RunOptions, BadOptionsGiveAMessage) {
       {"--bogus"},      {"file.txt"},   {"--script"},          {"--shot"},
       {"--scale"},      {"--scale", "0"}, {"--scale", "x2"},   {"--scale=17"},
       {"--headless=1"}, {"--no-mouse-driver", "--iret-mouse-vector"},
+      {"--trace-frames=1"}, {"--trace"},
   };
   for (const auto& args : cases) {
     const auto parsed = parse(args);
@@ -96,7 +106,8 @@ TEST_F(RunProgram, HelpAndVersionDoNotStartTheProgram) {
   EXPECT_EQ(run({"--help"}, program), 0);
   const std::string help = ::testing::internal::GetCapturedStdout();
   for (const char* word : {"--headless", "--script", "--shot", "--no-mouse-driver",
-                           "--iret-mouse-vector", "--scale", "type TEXT", "wait MS"}) {
+                           "--iret-mouse-vector", "--scale", "--trace-frames", "type TEXT",
+                           "wait MS"}) {
     EXPECT_THAT(help, ::testing::HasSubstr(word));
   }
   ::testing::internal::CaptureStdout();
