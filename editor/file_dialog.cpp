@@ -133,15 +133,18 @@ void filedialog(platform::Machine& machine, EditorState& state, char mode, std::
       }
       filename = "*";
     } else {
-      if (!key.extended()) display.print(std::string(1, static_cast<char>(key.ascii)));
+      // The key as BASIC's INKEY$ gives it: its character, or a 0 and the scan code.
+      const std::string first = key.extended() ? std::string{'\0', static_cast<char>(key.scan)}
+                                               : std::string(1, static_cast<char>(key.ascii));
+      display.print(first);
       if (key.ascii == platform::kEsc) {
         if (mode != 'G') dialogresult = -2;
         return;
       }
-      // A key with no character, or a control character, can begin no file name.
-      if (key.extended() || key.ascii < 32 || key.ascii == 127) continue;
       // The rest of the name is a line entry with no prompt, right after the echoed key.
-      filename = static_cast<char>(key.ascii) + platform::input_value(platform::line_entry(machine));
+      // Any other first key starts the name, even one without a character; such a name
+      // holds a control character and is refused below, as a long one is.
+      filename = first + platform::input_value(platform::line_entry(machine));
     }
     if (acceptable_file_name(filename)) break;
   }

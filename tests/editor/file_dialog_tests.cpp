@@ -149,12 +149,20 @@ TEST(FileDialog, AcceptableFileNames) {
   }
 }
 
-TEST(FileDialog, AControlOrExtendedFirstKeyAsksAgainAtOnce) {
-  ScratchDirectory dir;
-  EditorRun run(editing(std::string(kDrawShapeKeys) + "key P\nwait 50\nkey BACKSPACE\nkey F1\nkey LEFT\n" +
-                        line("ARROW") + line("x") + line("c") + "wait 1500\n"),
-                dir.options());
-  EXPECT_EQ(dir.names(), std::vector<std::string>{"ARROW.C"});
+// Any first key but ESC and ENTER begins the name, one without a character too: the line
+// entry follows it, and the name so made is refused, which brings the prompt back.
+TEST(FileDialog, AControlOrExtendedFirstKeyBeginsANameThatIsRefused) {
+  for (const char* first : {"BACKSPACE", "F1", "LEFT"}) {
+    SCOPED_TRACE(first);
+    ScratchDirectory dir;
+    EditorRun run(editing(std::string(kDrawShapeKeys) + "key P\nwait 50\nkey " + first + "\n" + line("ARROW") +
+                          "wait 50\nshot again\n" + line("ARROW") + line("x") + line("c") + "wait 1500\n"),
+                  dir.options());
+    const Frame& f = run.shot("again");
+    EXPECT_EQ(text(f, 11, 20, 28), padded("FILENAME:", 28));
+    EXPECT_EQ(text(f, 13, 20, 16), padded("ESC to cancel", 16));
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"ARROW.C"});
+  }
 }
 
 TEST(FileDialog, PutWithoutHotSpotBeepsPausesAndAsksNothing) {
