@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kScreenColumn = 60;
 constexpr int kCursorColumn = 70;
+// " 16 , 16  ": the longest hot-spot pair of cell numbers, columns 49 to 59.
+constexpr std::size_t kHotPairCells = 11;
 
 // World point of the inside of the cell in column k (0 = left), row r (1 = top).
 int cell_x(int k) { return 101 + 20 * k; }
@@ -155,7 +157,12 @@ void readout_line(platform::Machine& machine, const EditorState& state) {
   display.print("HOTSPOT X,Y: ");
   display.set_colour(12);
   if (state.shape.hotset == kYes) {
-    display.print(shape::print_form(state.shape.hotcol) + "," + shape::print_form(state.shape.hotrow) + "  ");
+    std::string pair = shape::print_form(state.shape.hotcol) + "," + shape::print_form(state.shape.hotrow) + "  ";
+    // Cell numbers end by column 59. A loaded hot spot may hold longer numbers; they are
+    // cut there, with a blank in column 59, so the table beside the line keeps its values
+    // and the ten blanks of an unmarked hot spot still clear the whole pair.
+    if (pair.size() > kHotPairCells) pair = pair.substr(0, kHotPairCells - 1) + " ";
+    display.print(pair);
   } else {
     display.print("          ");  // covers the longest pair of numbers
   }

@@ -301,6 +301,33 @@ TEST_F(ScreenProcedures, LoadedHotSpotBeyondTheGridKeepsItsValueAndItsCrossStays
   EXPECT_NE(grid_area(frame()), grid_area(before));
 }
 
+TEST_F(ScreenProcedures, ReadOutHotSpotPairNeverReachesTheTable) {
+  // Row 26 holds grid row 15's values from column 60; the read-out ends by column 59.
+  struct Case {
+    std::int16_t col, row;
+    const char* pair;  // columns 49..59
+  };
+  state_.shape.hotset = editor::kYes;
+  for (const Case& c : {Case{16, 16, " 16 , 16   "}, Case{1, 1, " 1 , 1     "}, Case{100, 5, " 100 , 5   "},
+                        Case{-32768, 32767, "-32768 , 3 "}, Case{12345, 12345, " 12345 , 1 "}}) {
+    state_.shape.hotcol = c.col;
+    state_.shape.hotrow = c.row;
+    machine_.display().locate(26, 49);
+    machine_.display().print(std::string(11, ' '));
+    editor::readout_line(machine_, state_);
+    const Frame f = frame();
+    EXPECT_EQ(text(f, 26, 12, 37), "BIT:  15    ROW:  16    HOTSPOT X,Y: ") << c.col;
+    EXPECT_EQ(text(f, 26, 49, 11), c.pair) << c.col << "," << c.row;
+    EXPECT_EQ(text(f, 26, 60, 4), "FFFF") << c.col << "," << c.row;
+    EXPECT_EQ(ink(f, 26, 60), 15) << c.col << "," << c.row;
+    EXPECT_EQ(ink(f, 26, 50), 12) << c.col;
+  }
+  // Unmarked again: the ten blanks leave nothing of the cut pair.
+  state_.shape.hotset = editor::kNo;
+  editor::readout_line(machine_, state_);
+  EXPECT_EQ(text(frame(), 26, 49, 11), std::string(11, ' '));
+}
+
 TEST_F(ScreenProcedures, SavedGridAreaComesBackExactly) {
   editor::draw_in_cell(machine_, state_.screenfill, 3, 7);
   editor::draw_in_cell(machine_, state_.cursorfill, 3, 8);
