@@ -301,6 +301,22 @@ TEST_F(ScreenProcedures, LoadedHotSpotBeyondTheGridKeepsItsValueAndItsCrossStays
   EXPECT_NE(grid_area(frame()), grid_area(before));
 }
 
+TEST_F(ScreenProcedures, MenuEntriesTryAndRestoreWriteTheirTrailingBlank) {
+  // Marks in the cell after each entry: only "RY " and "ESTORE " reach it.
+  platform::Display& display = machine_.display();
+  display.set_colour(15);
+  for (auto [row, column] : {std::pair{13, 6}, {14, 10}, {15, 6}, {10, 9}}) {
+    display.locate(row, column);
+    display.print("X");
+  }
+  editor::drawscreen(machine_, state_);
+  const Frame f = frame();
+  EXPECT_EQ(text(f, 13, 3, 4), "TRY ");
+  EXPECT_EQ(text(f, 14, 3, 8), "RESTORE ");
+  EXPECT_EQ(text(f, 15, 3, 4), "PUTX");
+  EXPECT_EQ(text(f, 10, 3, 7), "SCREENX");
+}
+
 TEST_F(ScreenProcedures, ReadOutHotSpotPairNeverReachesTheTable) {
   // Row 26 holds grid row 15's values from column 60; the read-out ends by column 59.
   struct Case {
