@@ -255,5 +255,43 @@ TEST(New, ThenTheCrosshairComesBackOverTheGrid) {
   EXPECT_EQ(sets.back().cx, 8);
 }
 
+// --- The pointer is hidden around every drawing in the grid and every change of shape ---
+
+struct PairingCase {
+  const char* name;
+  const char* keys;  // typed with the pointer parked outside the grid
+  std::vector<int> functions;  // the driver calls they make, after start-up's nine
+};
+
+class PointerPairing : public testing::TestWithParam<PairingCase> {};
+
+TEST_P(PointerPairing, EachCommandHidesAndShowsInPairs) {
+  EditorRun run(editing(keys(GetParam().keys) + "wait 100"));
+  const auto& calls = run.calls();
+  ASSERT_GE(calls.size(), 9u);
+  std::vector<int> functions;
+  for (std::size_t i = 9; i < calls.size(); ++i) functions.push_back(calls[i].ax);
+  EXPECT_EQ(functions, GetParam().functions);
+  EXPECT_TRUE(run.machine().mouse().visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, PointerPairing,
+    testing::Values(
+        PairingCase{"Screen", "S", {2, 1}}, PairingCase{"Cursor", "c", {2, 1}},
+        PairingCase{"HotSpotFirst", "H", {2, 1}}, PairingCase{"HotSpotAgain", "Hh", {2, 1, 2, 1, 2, 1}},
+        PairingCase{"Try", "T", {2, 9, 1}}, PairingCase{"Restore", "R", {2, 9, 1}}, PairingCase{"New", "N", {2, 9, 1}},
+        PairingCase{"HelpAndItsKey", "?x", {2, 1}}),
+    [](const testing::TestParamInfo<PairingCase>& p) { return std::string(p.param.name); });
+
+TEST(EditBoxPairing, ArrowKeysHideAroundTakingAwayAndAroundDrawingTheBox) {
+  for (const char* key : {"LEFT", "DOWN", "RIGHT", "UP"}) {
+    EditorRun run(editing(std::string("key ") + key + "\nwait 100"));
+    const auto& calls = run.calls();
+    ASSERT_EQ(calls.size(), 13u) << key;
+    for (std::size_t i = 9; i < 13; ++i) EXPECT_EQ(calls[i].ax, i % 2 == 1 ? 2 : 1) << key << " " << i;
+  }
+}
+
 }  // namespace
 }  // namespace editor_test
