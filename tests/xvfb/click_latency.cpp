@@ -3,9 +3,11 @@
 // Before each click the pointer is moved there and left to settle, so only the click
 // changes the picture. Prints one line per click: the wall-clock ns just before the
 // click was sent, and the ns when the change was seen (0 when none within a second).
-// Usage: click_latency WINDOW-ID COUNT X Y [STEP_X]
+// Usage: click_latency WINDOW-ID COUNT X Y [STEP_X [HOLD_MS]]
 //   X Y     window pixel of the first click; STEP_X moves each next click right (for a
 //           paint program, where a second click on the same pixel changes nothing)
+//   HOLD_MS the button is let go this long after the press (default 50, as a person's
+//           click; 0 sends both at once)
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -46,8 +48,8 @@ std::vector<unsigned long> grab(Display* display, Window window, int x, int y) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5 && argc != 6) {
-    std::fprintf(stderr, "usage: click_latency WINDOW-ID COUNT X Y [STEP_X]\n");
+  if (argc < 5 || argc > 7) {
+    std::fprintf(stderr, "usage: click_latency WINDOW-ID COUNT X Y [STEP_X [HOLD_MS]]\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -64,7 +66,8 @@ int main(int argc, char** argv) {
   const int count = std::atoi(argv[2]);
   const int x0 = std::atoi(argv[3]);
   const int y0 = std::atoi(argv[4]);
-  const int step_x = argc == 6 ? std::atoi(argv[5]) : 0;
+  const int step_x = argc >= 6 ? std::atoi(argv[5]) : 0;
+  const long long hold_ns = (argc >= 7 ? std::atoll(argv[6]) : 50) * 1'000'000LL;
   XWindowAttributes attributes{};
   if (XGetWindowAttributes(display, window, &attributes) == 0) {
     std::fprintf(stderr, "click_latency: no such window\n");
@@ -83,14 +86,27 @@ int main(int argc, char** argv) {
     const std::vector<unsigned long> before = grab(display, window, x, y);
     const long long sent_ns = realtime_ns();
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XFlush(display);
+    bool released = false;
+    const auto release = [&] {
+      XTestFakeButtonEvent(display, 1, False, CurrentTime);
+      XFlush(display);
+      released = true;
+    };
+    if (hold_ns <= 0) release();
     long long seen_ns = 0;
     while (realtime_ns() - sent_ns < 1'000'000'000LL) {
+      if (!released && realtime_ns() - sent_ns >= hold_ns) release();
       if (grab(display, window, x, y) != before) {
         seen_ns = realtime_ns();
         break;
       }
+    }
+    if (!released) {
+      // Let go at the usual time, so each click is alike.
+      const long long left_ns = hold_ns - (realtime_ns() - sent_ns);
+      if (left_ns > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(left_ns));
+      release();
     }
     std::printf("%lld %lld\n", sent_ns, seen_ns);
     std::fflush(stdout);

@@ -36,6 +36,7 @@
 # keeps the server as it is when its last client leaves (-noreset): by default it starts
 # afresh, which isolates one program from the next (no key left held) but makes a program
 # started right after another wait some 25 ms for the server (measurements want that off).
+# XVFB_BLACK_ROOT=1 gives the server a black root window (-br) instead of its grey weave.
 
 set -euo pipefail
 
@@ -78,6 +79,7 @@ xvfb_start() {
   # Xvfb picks a free display itself and writes its number to the file.
   local reset=()
   [ -n "${XVFB_NORESET:-}" ] && reset=(-noreset)
+  [ -n "${XVFB_BLACK_ROOT:-}" ] && reset+=(-br)
   Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp "${reset[@]}" \
     3>"$XVFB_TMP/display" 2>"$XVFB_TMP/xvfb.log" &
   XVFB_SERVER_PID=$!
