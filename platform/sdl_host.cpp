@@ -18,6 +18,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/frame_convert.h"
@@ -176,6 +177,8 @@ class SdlHost final : public Host {
   void handle(const SDL_Event& event);
   void queue_move(int window_x, int window_y);
   void queue_buttons();
+  void release_for_lost_focus();
+  void settle_buttons_on_return();
   // Shows frame rows first_row..last_row (all of them after an expose or resize).
   void draw(int first_row = 0, int last_row = Frame::kHeight - 1);
   void end_if_closed() const;
@@ -196,6 +199,13 @@ class SdlHost final : public Host {
   int buttons_ = 0;
   double next_button_change_s_ = 0;  // a later button change waits until then
   int pumps_since_button_change_ = 2;  // ... and for two pumps
+  // Buttons let go for the program when the window lost the focus or was hidden while
+  // they were held; their own release, should it still come here, changes nothing.
+  int released_early_ = 0;
+  // Buttons whose release went to another window while SDL still counts them held: SDL
+  // takes their next press for no change and reports only the release, which is then
+  // handed on as the whole click.
+  int press_unseen_ = 0;
 
   SDL_AudioDeviceID audio_ = 0;
   bool audio_failed_ = false;
@@ -358,9 +368,17 @@ void SdlHost::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
         closed_ = true;
-      } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                 event.window.event == SDL_WINDOWEVENT_RESIZED ||
-                 event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                 event.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                 event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        release_for_lost_focus();
+      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                 event.window.event == SDL_WINDOWEVENT_ENTER) {
+        settle_buttons_on_return();
+      }
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          event.window.event == SDL_WINDOWEVENT_RESIZED ||
+          event.window.event == SDL_WINDOWEVENT_EXPOSED) {
         clear_ = true;
         // Before the program's first frame there is nothing to show; the first present
         // paints the whole window.
@@ -390,7 +408,21 @@ void SdlHost::handle(const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_MIDDLE) bit = 4;
       if (bit == 0) return;
       queue_move(event.button.x, event.button.y);
-      buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        released_early_ &= ~bit;
+        press_unseen_ &= ~bit;
+        buttons_ |= bit;
+      } else if ((released_early_ & bit) != 0) {
+        released_early_ &= ~bit;  // the program saw this release already
+        break;
+      } else if ((press_unseen_ & bit) != 0) {
+        press_unseen_ &= ~bit;
+        buttons_ |= bit;  // the press SDL swallowed, then this release
+        queue_buttons();
+        buttons_ &= ~bit;
+      } else {
+        buttons_ &= ~bit;
+      }
       queue_buttons();
       break;
     }
@@ -427,6 +459,31 @@ void SdlHost::queue_buttons() {
   event.bits = buttons_;
   pointer_.push_back(event);
   fresh_input_ = true;
+}
+
+void SdlHost::release_for_lost_focus() {
+  // A window without the focus, or hidden, may never hear of the release (it goes to
+  // whatever window is under the pointer then): let go now rather than have the
+  // program repeat a held button's edit until the user comes back.
+  if (buttons_ == 0) return;
+  released_early_ |= buttons_;
+  buttons_ = 0;
+  queue_buttons();
+}
+
+void SdlHost::settle_buttons_on_return() {
+  // Back in the window: a button let go early that is no longer down anywhere had its
+  // release taken by another window. SDL, which never saw it, still counts it held.
+  if (released_early_ == 0) return;
+  const Uint32 down = SDL_GetGlobalMouseState(nullptr, nullptr);
+  const Uint32 sdl_down = SDL_GetMouseState(nullptr, nullptr);
+  const std::pair<int, Uint32> buttons[] = {
+      {1, SDL_BUTTON_LMASK}, {2, SDL_BUTTON_RMASK}, {4, SDL_BUTTON_MMASK}};
+  for (const auto& [bit, mask] : buttons) {
+    if ((released_early_ & bit) == 0 || (down & mask) != 0) continue;
+    released_early_ &= ~bit;
+    if ((sdl_down & mask) != 0) press_unseen_ |= bit;
+  }
 }
 
 void SdlHost::present(const Frame& frame) {
