@@ -44,7 +44,7 @@ if ! command -v grafx2 >/dev/null; then
     echo "grafx2 could not be installed; its column stays n/a" >&2
 fi
 
-export XVFB_NORESET=1 XVFB_BLACK_ROOT=1
+export XVFB_NORESET=1 XVFB_BLACK_ROOT=1 XVFB_SCREEN=1280x1024x24
 source "$root/tests/xvfb/xvfb_lib.sh"
 set +e +o pipefail  # measurements go on past a failed read
 
@@ -136,22 +136,24 @@ codec_line() {
 }
 "$here/glyphtool_measure.sh" "$bin/glyphtool" >"$XVFB_TMP/glyphtool.txt" 2>/dev/null
 
-row() { printf '| %-40s | %-14s | %-10s | %-8s |\n' "$1" "$2" "$3" "$4"; }
+row() { printf '| %-44s | %-14s | %-10s | %-8s |\n' "$1" "$2" "$3" "$4"; }
 echo
 echo "measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores, Xvfb 1280x1024x24"
 row "figure" "glyphwrangler" "GrafX2" "target"
-row "----------------------------------------" "--------------" "----------" "--------"
+row "--------------------------------------------" "--------------" "----------" "--------"
 row "start to first picture (median of 5)" "$ed_first ms" "$gx_first ms" "< 60 ms"
 row "idle CPU over 10 s (% of one core)" "$ed_idle %" "$gx_idle %" "< 0.5 %"
 row "peak resident memory" "$ed_rss MiB" "$gx_rss MiB" "< 20 MiB"
-row "click to changed pixels (median of 11)" "$ed_click ms" "$gx_click ms" "< 5 ms"
+row "click to changed pixels (median of 11) [1]" "$ed_click ms" "$gx_click ms" "< 5 ms"
 row "  of it inside the program (trace)" "$ed_inside ms" "n/a" ""
 row "compose and convert one frame (scale 2)" "$frame_ms ms" "n/a" "< 1 ms"
 for form in data_file basic_form c_form pascal_form; do
-  row "codec read / write, $form" "$(codec_line "$form") us" "n/a" ""
+  row "codec read / write one shape, $form" "$(codec_line "$form") us" "n/a" ""
 done
 # Lines like "bas      1000 inputs, 1000 files written:   52.1 ms".
 while read -r form files ms; do
   row "glyphtool 1,000 files to $form ($files out)" "$ms ms" "n/a" ""
 done < <(awk '{ print $1, $4, $(NF - 1) }' "$XVFB_TMP/glyphtool.txt")
+echo "[1] the editor: a grid cell toggled; GrafX2: a tool button pressed in (its painted"
+echo "    pixel stays hidden under its cursor). Clicks are held 50 ms, as a person's."
 exit 0
