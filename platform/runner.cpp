@@ -110,7 +110,8 @@ std::string usage_text(const ProgramInfo& info) {
       "\n"
       "options:\n"
       "  --headless           run without a window, on a virtual clock\n"
-      "  --script FILE        drive a headless run with the steps in FILE (implies --headless)\n"
+      "  --script FILE        drive a headless run with the steps in FILE\n"
+      "                       (implies --headless)\n"
       "  --shot FILE.png      save a screenshot when the program ends\n"
       "  --no-mouse-driver    start with no mouse driver (vector 0000:0000)\n"
       "  --iret-mouse-vector  start with no mouse driver (vector to an IRET)\n"
@@ -134,7 +135,8 @@ std::string usage_text(const ProgramInfo& info) {
       "between press and release.\n"
       "\n"
       "exit status: the program's own; 124 when a headless script ran out first;\n"
-      "0 when the window is closed; 1 when the program cannot start; 2 for bad options.\n";
+      "0 when the window is closed; 1 when the program cannot start; 2 for bad\n"
+      "options.\n";
   return text;
 }
 

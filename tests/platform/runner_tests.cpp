@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,9 @@ TEST_F(RunProgram, HelpAndVersionDoNotStartTheProgram) {
                            "wait MS"}) {
     EXPECT_THAT(help, ::testing::HasSubstr(word));
   }
+  // It reads on an 80-column terminal.
+  std::istringstream lines(help);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(run({"--version"}, program), 0);
   EXPECT_THAT(::testing::internal::GetCapturedStdout(), ::testing::MatchesRegex("prog [0-9.]+\n"));
