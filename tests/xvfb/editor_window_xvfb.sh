@@ -48,6 +48,7 @@ brightest() { "$XVFB_CONVERT" "$1" -crop "$2" +repage -format '%[max]' info:; }
 
 # Larger: scale 2, the 1280x960 picture centred at (60, 20) with black bars around it.
 resize 1400 1000
+xvfb_wait_pixel 280 758 "$GREEN"
 xvfb_capture "$XVFB_TMP/big.png"
 "$XVFB_CONVERT" "$XVFB_TMP/big.png" -crop 1280x960+60+20 +repage -sample 640x480 "$XVFB_TMP/big_down.png"
 [ "$(differ "$XVFB_TMP/scale1.png" "$XVFB_TMP/big_down.png")" = 0 ] ||
@@ -60,6 +61,7 @@ done
 
 # Smaller than the picture: scaled down to 500x375, centred 12 rows down.
 resize 500 400
+xvfb_wait_pixel 86 300 "$GREEN"
 xvfb_capture "$XVFB_TMP/small.png"
 [ "$(brightest "$XVFB_TMP/small.png" 500x12+0+0)" = 0 ] || xvfb_fail "the top bar is not black"
 [ "$(brightest "$XVFB_TMP/small.png" 500x12+0+388)" = 0 ] || xvfb_fail "the bottom bar is not black"
@@ -67,6 +69,7 @@ xvfb_capture "$XVFB_TMP/small.png"
 
 # Back to its own size: the very same picture.
 resize 640 480
+xvfb_wait_pixel $CELL_A "$GREEN"
 xvfb_capture "$XVFB_TMP/again.png"
 [ "$(differ "$XVFB_TMP/scale1.png" "$XVFB_TMP/again.png")" = 0 ] ||
   xvfb_fail "back at 640x480 the picture differs"
@@ -90,7 +93,8 @@ timeout 10 xdotool windowunmap --sync "$XVFB_WINDOW" || xvfb_fail "cannot unmap 
 sleep 0.5
 kill -0 "$XVFB_PID" 2>/dev/null || xvfb_fail "the program ended when its window was unmapped"
 timeout 10 xdotool windowmap --sync "$XVFB_WINDOW" || xvfb_fail "cannot map the window"
-sleep 0.5
+xvfb_wait_pixel $CELL_A '#000000'
+sleep 0.3
 xvfb_capture "$XVFB_TMP/restored.png"
 [ "$(differ "$XVFB_TMP/clicked.png" "$XVFB_TMP/restored.png")" = 0 ] ||
   xvfb_fail "the restored window does not show the picture"
