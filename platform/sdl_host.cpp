@@ -144,6 +144,20 @@ std::optional<Key> dos_key(const SDL_Keysym& keysym) {
     const int base = alt ? 139 : ctrl ? 137 : shift ? 135 : scan::kF11;
     return extended(base + n);
   }
+  // The left Alt with a letter or a digit gives no character on DOS, only the key's scan
+  // code (Alt+N is 0, 49; Alt+1 is 0, 120). Taken from the key's place, as the BIOS did;
+  // the right Alt is AltGr on many layouts, which types text instead.
+  if ((mod & KMOD_LALT) != 0 && !ctrl) {
+    // Scan codes of the letter keys A..Z.
+    static constexpr std::uint8_t kAltLetterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23,
+                                                         36, 37, 38, 50, 49, 24, 25, 16, 19,
+                                                         31, 20, 22, 47, 17, 45, 21, 44};
+    const SDL_Scancode place = keysym.scancode;
+    if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z) {
+      return extended(kAltLetterScan[place - SDL_SCANCODE_A]);
+    }
+    if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_0) return extended(120 + (place - SDL_SCANCODE_1));
+  }
   // Ctrl with a letter gives the control character, as on DOS (Ctrl+A is 1). With Alt
   // too it is AltGr on many layouts, which types text instead.
   if (ctrl && !alt && code >= SDLK_a && code <= SDLK_z) {
@@ -191,6 +205,7 @@ class SdlHost final : public Host {
   bool trace_ = false;
   bool closed_ = false;
   bool fresh_input_ = false;  // input queued since the last pump
+  bool drop_text_ = false;    // the text input of the Alt key just taken is not typed
   bool clear_ = true;         // the bars around the picture need painting
   bool have_frame_ = false;   // the program has presented a frame
   std::vector<std::uint8_t> frame_;
@@ -386,14 +401,21 @@ void SdlHost::handle(const SDL_Event& event) {
       }
       return;
     case SDL_TEXTINPUT:
+      // The text of an Alt key is not typed: the key came as its scan code alone.
+      if (drop_text_) {
+        drop_text_ = false;
+        break;
+      }
       for (const auto& code : cp437_from_utf8(event.text.text)) {
         if (code) keys_.push_back(Key{*code, 0});
       }
       fresh_input_ = true;
       break;
     case SDL_KEYDOWN:
+      drop_text_ = false;
       if (const auto key = dos_key(event.key.keysym)) {
         keys_.push_back(*key);
+        drop_text_ = (event.key.keysym.mod & KMOD_LALT) != 0 && key->extended();
         fresh_input_ = true;
       }
       break;

@@ -65,6 +65,9 @@ ctrl+Prior 0 132
 ctrl+Next 0 118
 ctrl+Left 0 115
 KP_Home 0 71
+alt+n 0 49
+alt+m 0 50
+alt+1 0 120
 odiaeresis 148 0
 KEYS
 
