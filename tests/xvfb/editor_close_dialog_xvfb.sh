@@ -14,7 +14,7 @@ xvfb_start
 
 # Starts the editor in an empty directory, past the title panel and into PUT's panel.
 open_put() {
-  WORK=$(mktemp -d "$XVFB_TMP/work.XXXX")
+  WORK=$(mktemp -d "$XVFB_TMP/scratch.XXXX")
   cd "$WORK"
   xvfb_launch "$BINDIR/glyphwrangler" --scale 1 "$@"
   xvfb_find_window
