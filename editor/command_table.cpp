@@ -14,17 +14,27 @@ Command command_for(const platform::Key& key) {
     }
   }
   switch (key.ascii) {
-    case 'H': case 'h': return Command::HotSpot;
-    case 'C': case 'c': return Command::Cursor;
-    case 'S': case 's': return Command::Screen;
-    case 'T': case 't': return Command::Try;
-    case 'R': case 'r': return Command::Restore;
-    case 'N': case 'n': return Command::New;
-    case 'Q': case 'q': return Command::Quit;
+    case 'H':
+    case 'h': return Command::HotSpot;
+    case 'C':
+    case 'c': return Command::Cursor;
+    case 'S':
+    case 's': return Command::Screen;
+    case 'T':
+    case 't': return Command::Try;
+    case 'R':
+    case 'r': return Command::Restore;
+    case 'N':
+    case 'n': return Command::New;
+    case 'Q':
+    case 'q': return Command::Quit;
     case '?': return Command::Help;
     // The menu's PUT zone sets "Z"; a typed lower-case "z" is not PUT.
-    case 'Z': case 'P': case 'p': return Command::Put;
-    case 'G': case 'g': return Command::Get;
+    case 'Z':
+    case 'P':
+    case 'p': return Command::Put;
+    case 'G':
+    case 'g': return Command::Get;
     case platform::kEsc: return Command::End;
     default: return Command::None;
   }

@@ -17,8 +17,7 @@ void mouse_edit_pause(platform::Machine& machine, EditBy by) {
 
 }  // namespace
 
-void toggle_cell(platform::Machine& machine, EditorState& state, shape::Mask mask, int r, int b,
-                 EditBy by) {
+void toggle_cell(platform::Machine& machine, EditorState& state, shape::Mask mask, int r, int b, EditBy by) {
   hidepointer(machine);
   draw_in_cell(machine, mask == shape::Mask::Screen ? state.screenfill : state.cursorfill, r, b);
   showpointer(machine);

@@ -16,8 +16,7 @@ enum class EditBy { Key, Mouse };
 // Toggles the bit of row r (1..16), bit b (0..15, 15 = leftmost) in one mask: the cell
 // image is XOR-drawn with the pointer hidden, then the word flips and its table value is
 // rewritten in colour 11.
-void toggle_cell(platform::Machine& machine, EditorState& state, shape::Mask mask, int r, int b,
-                 EditBy by);
+void toggle_cell(platform::Machine& machine, EditorState& state, shape::Mask mask, int r, int b, EditBy by);
 // Moves the hot spot (and its cross) to row r, bit b. The live pointer is not changed.
 void hot_spot_command(platform::Machine& machine, EditorState& state, int r, int b, EditBy by);
 // The grid becomes the live pointer with the stored hot spot, marked or not.

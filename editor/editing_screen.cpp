@@ -34,9 +34,8 @@ struct MenuEntry {
 };
 // The trailing blanks of "RY " and "ESTORE " are part of the entries.
 constexpr MenuEntry kMenu[] = {
-    {10, "S", "CREEN"}, {11, "C", "URSOR"}, {12, "H", "OT SPOT"}, {13, "T", "RY "},
-    {14, "R", "ESTORE "}, {15, "P", "UT"}, {16, "G", "ET"}, {17, "?", "HELP"},
-    {18, "N", "EW"}, {19, "Q", "UIT"},
+    {10, "S", "CREEN"}, {11, "C", "URSOR"}, {12, "H", "OT SPOT"}, {13, "T", "RY "}, {14, "R", "ESTORE "},
+    {15, "P", "UT"},    {16, "G", "ET"},    {17, "?", "HELP"},    {18, "N", "EW"},  {19, "Q", "UIT"},
 };
 
 }  // namespace
@@ -85,8 +84,8 @@ void drawscreen(platform::Machine& machine, EditorState& state) {
 
 void show_row_value(platform::Machine& machine, const EditorState& state, shape::Mask mask, int r) {
   const shape::GridRow& row = state.shape.row(mask, r);
-  print_at(machine.display(), row.readoutrow, mask == shape::Mask::Screen ? kScreenColumn : kCursorColumn,
-           11, shape::hex_text(row.word));
+  print_at(machine.display(), row.readoutrow, mask == shape::Mask::Screen ? kScreenColumn : kCursorColumn, 11,
+           shape::hex_text(row.word));
 }
 
 void draw_in_cell(platform::Machine& machine, const platform::Image& image, int r, int b) {
@@ -157,7 +156,8 @@ void readout_line(platform::Machine& machine, const EditorState& state) {
   display.print("HOTSPOT X,Y: ");
   display.set_colour(12);
   if (state.shape.hotset == kYes) {
-    std::string pair = shape::print_form(state.shape.hotcol) + "," + shape::print_form(state.shape.hotrow) + "  ";
+    std::string pair =
+        shape::print_form(state.shape.hotcol) + "," + shape::print_form(state.shape.hotrow) + "  ";
     // Cell numbers end by column 59. A loaded hot spot may hold longer numbers; they are
     // cut there, with a blank in column 59, so the table beside the line keeps its values
     // and the ten blanks of an unmarked hot spot still clear the whole pair.
@@ -186,8 +186,10 @@ void redraw_loaded_shape(platform::Machine& machine, EditorState& state) {
     const shape::Word cursor = state.shape.row(shape::Mask::Cursor, r).word;
     for (int j = 0; j <= 15; ++j) {
       const int x = 401 - 20 * j;
-      if (((screen >> j) & 1) == 0) display.put_image_world(x, cell_y(r), state.screenfill, platform::PutMode::Xor);
-      if (((cursor >> j) & 1) == 1) display.put_image_world(x, cell_y(r), state.cursorfill, platform::PutMode::Xor);
+      if (((screen >> j) & 1) == 0)
+        display.put_image_world(x, cell_y(r), state.screenfill, platform::PutMode::Xor);
+      if (((cursor >> j) & 1) == 1)
+        display.put_image_world(x, cell_y(r), state.cursorfill, platform::PutMode::Xor);
     }
   }
   // A file may hold a hot spot outside 1..16. The value stays as loaded; its cross would
@@ -218,7 +220,8 @@ void xor_hotmark(platform::Machine& machine, const EditorState& state, int x, in
   part.pixels.reserve(static_cast<std::size_t>(part.width_px * part.height_px));
   for (int py = first_y; py <= last_y; ++py) {
     for (int px = first_x; px <= last_x; ++px) {
-      part.pixels.push_back(image.pixels[static_cast<std::size_t>((py - at.y) * image.width_px + (px - at.x))]);
+      part.pixels.push_back(
+          image.pixels[static_cast<std::size_t>((py - at.y) * image.width_px + (px - at.x))]);
     }
   }
   machine.display().put_image_px(first_x, first_y, part, platform::PutMode::Xor);

@@ -70,9 +70,7 @@ PassEnd dispatch(platform::Machine& machine, EditorState& state, Command command
     case Command::MoveRight: move_edit_position(machine, state, Direction::Right); break;
     case Command::MoveUp: move_edit_position(machine, state, Direction::Up); break;
     case Command::MoveDown: move_edit_position(machine, state, Direction::Down); break;
-    case Command::HotSpot:
-      hot_spot_command(machine, state, state.editrow, state.editbit, EditBy::Key);
-      break;
+    case Command::HotSpot: hot_spot_command(machine, state, state.editrow, state.editbit, EditBy::Key); break;
     case Command::Cursor:
       toggle_cell(machine, state, shape::Mask::Cursor, state.editrow, state.editbit, EditBy::Key);
       break;

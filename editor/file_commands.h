@@ -13,8 +13,8 @@ void put_command(platform::Machine& machine, EditorState& state);
 void get_command(platform::Machine& machine, EditorState& state);
 
 enum class QuitOutcome {
-  End,    // the main loop ends through the closing panel, as after ESC
-  GoOn,   // editing goes on (dialog cancelled, or the save was aborted)
+  End,   // the main loop ends through the closing panel, as after ESC
+  GoOn,  // editing goes on (dialog cancelled, or the save was aborted)
 };
 QuitOutcome quit_command(platform::Machine& machine, EditorState& state);
 

@@ -81,7 +81,7 @@ std::string_view get_extension(shape::FileForm form) {
 // list window. Returns the chosen name, empty after ESC or when nothing matched.
 std::string choose_file(platform::Machine& machine, std::string_view pattern) {
   std::vector<std::string> names = machine.files().list(pattern, kMostListed);
-  std::sort(names.begin(), names.end());  // char_traits<char> orders by unsigned code
+  std::sort(names.begin(), names.end());       // char_traits<char> orders by unsigned code
   names.insert(names.begin(), std::string());  // entry 0 is never shown
   int bottom = kListBottom;
   return choosefromlist(machine, names, 0, 11, 1, 5, kListLeft, kListTop, bottom);

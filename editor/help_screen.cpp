@@ -13,11 +13,16 @@ struct HelpLine {
   const char* text;
 };
 constexpr HelpLine kHelp[] = {
-    {9, "SCREEN:   sets/unsets screen bits"},  {10, "CURSOR:   sets/unsets cursor bits"},
-    {11, "HOT SPOT: set/unsets hot spot"},     {12, "          location"},
-    {13, "TRY:      try new cursor design"},   {14, "RESTORE:  restore arrow cursor"},
-    {15, "PUT:      write cursor data to file"}, {16, "GET:      read cursor data from file"},
-    {17, "?HELP:    this help screen"},        {18, "NEW:      new cursor screen"},
+    {9, "SCREEN:   sets/unsets screen bits"},
+    {10, "CURSOR:   sets/unsets cursor bits"},
+    {11, "HOT SPOT: set/unsets hot spot"},
+    {12, "          location"},
+    {13, "TRY:      try new cursor design"},
+    {14, "RESTORE:  restore arrow cursor"},
+    {15, "PUT:      write cursor data to file"},
+    {16, "GET:      read cursor data from file"},
+    {17, "?HELP:    this help screen"},
+    {18, "NEW:      new cursor screen"},
     {19, "QUIT:     exit program"},
 };
 

@@ -11,8 +11,8 @@ namespace {
 std::uint16_t reg(std::int16_t value) { return static_cast<std::uint16_t>(value); }
 
 // Function 9 with the 32 words that start at element 0 of `words`.
-void set_graphics_pointer(platform::Machine& machine, const shape::ShapeWords& words,
-                          std::int16_t hotx, std::int16_t hoty) {
+void set_graphics_pointer(platform::Machine& machine, const shape::ShapeWords& words, std::int16_t hotx,
+                          std::int16_t hoty) {
   platform::Registers r;
   r.ax = 9;
   r.bx = reg(hotx);

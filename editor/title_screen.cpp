@@ -12,10 +12,8 @@ namespace {
 // and three more shown at exit only (rows 16, 17, 18 from column 19). All stay inside the
 // panel, which ends at column 66.
 constexpr const char* kCredits[] = {
-    "A MOUSE POINTER DESIGNER",
-    "FOR 16 BY 16 GRAPHICS CURSORS",
-    "DRAW - TRY - SAVE - LOAD",
-    "PUBLIC DOMAIN SOFTWARE",
+    "A MOUSE POINTER DESIGNER", "FOR 16 BY 16 GRAPHICS CURSORS",
+    "DRAW - TRY - SAVE - LOAD", "PUBLIC DOMAIN SOFTWARE",
     "SHARE IT FREELY",
 };
 constexpr int kCreditRows[] = {6, 8, 10, 12, 13};

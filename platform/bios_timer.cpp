@@ -53,8 +53,7 @@ void BiosTimer::wait_ticks(int count) {
 
 bool BiosTimer::wait_ticks_or_key(int count) {
   const std::uint32_t start = ticks_now();
-  const double deadline_s =
-      tick_start_s(start + static_cast<std::uint32_t>(count > 0 ? count : 0));
+  const double deadline_s = tick_start_s(start + static_cast<std::uint32_t>(count > 0 ? count : 0));
   for (;;) {
     machine_.update();
     if (machine_.keyboard().size() > 0) break;

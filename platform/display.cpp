@@ -126,8 +126,7 @@ void Display::print(std::string_view text) {
   }
 }
 
-void Display::put_char_at_position(std::uint8_t character, int foreground, int background,
-                                   Wrap wrap) {
+void Display::put_char_at_position(std::uint8_t character, int foreground, int background, Wrap wrap) {
   if (column_ > kColumns) new_line();  // the wrap a previous character left pending
   if (graphics()) {
     draw_glyph(row_ - 1, column_ - 1, character, foreground, CellInk::Opaque, background);
@@ -173,15 +172,14 @@ void Display::scroll_up() {
   ++changes_;
 }
 
-void Display::draw_glyph(int row0, int column0, std::uint8_t character, int colour,
-                         CellInk ink_mode, int cell_background) {
+void Display::draw_glyph(int row0, int column0, std::uint8_t character, int colour, CellInk ink_mode,
+                         int cell_background) {
   if (row0 < 0 || row0 >= kGraphicsRows || column0 < 0 || column0 >= kColumns) return;
   const Glyph& g = glyph(character);
   const std::uint64_t ink = kEveryByte * static_cast<std::uint64_t>(colour & 15);
   const std::uint64_t paper = kEveryByte * static_cast<std::uint64_t>(cell_background & 15);
   bool changed = false;
-  std::uint8_t* line =
-      pixels_.data() + (row0 * kCellHeightPx) * kScreenWidthPx + column0 * kCellWidthPx;
+  std::uint8_t* line = pixels_.data() + (row0 * kCellHeightPx) * kScreenWidthPx + column0 * kCellWidthPx;
   for (int y = 0; y < kCellHeightPx; ++y, line += kScreenWidthPx) {
     const std::uint64_t mask = kRowMasks[g[static_cast<std::size_t>(y)]];
     const std::uint64_t old_row = load_row(line);
@@ -225,8 +223,7 @@ void Display::render(std::uint8_t* frame) const {
       // No blinking: all four bits of the high nibble are the background colour.
       const std::uint64_t ink = kEveryByte * static_cast<std::uint64_t>(cell.attribute & 15);
       const std::uint64_t paper = kEveryByte * static_cast<std::uint64_t>(cell.attribute >> 4);
-      std::uint8_t* out = frame + (kTextTopPx + row * kCellHeightPx) * kScreenWidthPx +
-                          column * kCellWidthPx;
+      std::uint8_t* out = frame + (kTextTopPx + row * kCellHeightPx) * kScreenWidthPx + column * kCellWidthPx;
       for (int y = 0; y < kCellHeightPx; ++y, out += kScreenWidthPx) {
         const std::uint64_t mask = kRowMasks[g[static_cast<std::size_t>(y)]];
         store_row(out, (ink & mask) | (paper & ~mask));

@@ -150,8 +150,8 @@ class Display {
   // One character through the BIOS at the text position, acting on CR, LF, BS and BEL.
   // Text screen: `keep_attribute` leaves the cell's colours (teletype) or sets them.
   void bios_char(std::uint8_t character, std::uint8_t attribute, bool keep_attribute);
-  void new_line();      // column 1 of the next row, scrolling at the bottom
-  void scroll_up();     // the whole screen up one text row
+  void new_line();   // column 1 of the next row, scrolling at the bottom
+  void scroll_up();  // the whole screen up one text row
   void fill_span(int x1, int x2, int y, std::uint8_t colour);  // clipped, x1 <= x2
   std::uint8_t text_attribute() const {
     return static_cast<std::uint8_t>((background_ & 15) << 4 | (foreground_ & 15));

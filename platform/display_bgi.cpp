@@ -60,23 +60,15 @@ void Display::console_write(std::string_view text) {
   // Console output goes through the text-mode translation: '\n' is CR LF.
   for (const char c : text) {
     switch (c) {
-      case '\n':
-        new_line();
-        break;
-      case '\r':
-        column_ = 1;
-        break;
-      case '\a':
-        break;
-      case '\b':
-        column_ = std::clamp(column_ - 1, 1, kColumns);
-        break;
+      case '\n': new_line(); break;
+      case '\r': column_ = 1; break;
+      case '\a': break;
+      case '\b': column_ = std::clamp(column_ - 1, 1, kColumns); break;
       default:
         if (graphics()) {
           put_char_at_position(static_cast<std::uint8_t>(c), 15, 0, Wrap::Immediate);
         } else {
-          put_char_at_position(static_cast<std::uint8_t>(c), foreground_, background_,
-                               Wrap::Immediate);
+          put_char_at_position(static_cast<std::uint8_t>(c), foreground_, background_, Wrap::Immediate);
         }
         break;
     }

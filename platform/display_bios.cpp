@@ -30,16 +30,14 @@ void Display::bios_char(std::uint8_t character, std::uint8_t attribute, bool kee
     case 13:  // CR: back to column 1
       column_ = 1;
       return;
-    default:
-      break;
+    default: break;
   }
   if (column_ > kColumns) new_line();
   if (graphics()) {
     // Bit 7 asks for XOR drawing of the glyph; otherwise the cell is redrawn whole, the
     // glyph in the colour and the rest black, as the BIOS does on planar screens.
     const bool xor_ink = (attribute & 0x80) != 0;
-    draw_glyph(row_ - 1, column_ - 1, character, attribute & 15,
-               xor_ink ? CellInk::Xor : CellInk::Opaque, 0);
+    draw_glyph(row_ - 1, column_ - 1, character, attribute & 15, xor_ink ? CellInk::Xor : CellInk::Opaque, 0);
   } else {
     const std::size_t index = static_cast<std::size_t>((row_ - 1) * kColumns + column_ - 1);
     set_cell(row_ - 1, column_ - 1, character, keep_attribute ? cells_[index].attribute : attribute);
@@ -52,8 +50,7 @@ void Display::bios_teletype(std::uint8_t character, std::uint8_t colour) {
   bios_char(character, colour, true);
 }
 
-void Display::bios_write_string(int row0, int column0, std::uint8_t attribute,
-                                std::string_view text) {
+void Display::bios_write_string(int row0, int column0, std::uint8_t attribute, std::string_view text) {
   // Write mode 0 leaves the cursor where it was: the string runs on a borrowed position.
   if (row0 < 0 || row0 >= rows() || column0 < 0 || column0 >= kColumns) return;
   const int saved_row = row_;

@@ -12,9 +12,7 @@ namespace platform {
 
 namespace {
 
-bool on_screen(int x, int y) {
-  return x >= 0 && x < kScreenWidthPx && y >= 0 && y < kScreenHeightPx;
-}
+bool on_screen(int x, int y) { return x >= 0 && x < kScreenWidthPx && y >= 0 && y < kScreenHeightPx; }
 
 }  // namespace
 

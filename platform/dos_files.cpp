@@ -75,8 +75,8 @@ bool valid_short_name(std::string_view name) {
 
 // A name that stays inside the directory: no separators, not "." or "..".
 bool plain_file_name(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
 }
 
 bool write_all(int fd, std::string_view bytes) {
@@ -115,8 +115,7 @@ std::optional<std::string> DosFiles::find(std::string_view name) const {
   const std::string wanted = upper(name);
   std::optional<std::string> found;
   std::error_code error;
-  for (fs::directory_iterator it(directory_, error), end; !error && it != end;
-       it.increment(error)) {
+  for (fs::directory_iterator it(directory_, error), end; !error && it != end; it.increment(error)) {
     const std::string entry = it->path().filename().string();
     if (upper(entry) != wanted) continue;
     std::error_code status_error;
@@ -131,8 +130,8 @@ std::optional<std::string> DosFiles::find(std::string_view name) const {
 std::vector<std::string> DosFiles::list(std::string_view pattern, std::size_t limit) const {
   std::vector<std::string> names;
   std::error_code error;
-  for (fs::directory_iterator it(directory_, error), end;
-       !error && it != end && names.size() < limit; it.increment(error)) {
+  for (fs::directory_iterator it(directory_, error), end; !error && it != end && names.size() < limit;
+       it.increment(error)) {
     const std::string entry = it->path().filename().string();
     // Dot-files are this system's hidden files; names DOS could not hold are not shown.
     if (entry.empty() || entry.front() == '.') continue;
@@ -156,8 +155,7 @@ bool DosFiles::replace_file(std::string_view name, std::string_view bytes) {
   struct stat old_status {};
   if (::stat(target_path.c_str(), &old_status) == 0) mode = old_status.st_mode & 07777;
 
-  const int fd = ::open(temporary_path.c_str(),
-                        O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int fd = ::open(temporary_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
   bool ok = write_all(fd, bytes);
   ok = ok && ::fchmod(fd, mode) == 0;

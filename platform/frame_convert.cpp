@@ -71,8 +71,8 @@ void convert_frame(std::span<const std::uint8_t> indices, int width, int height,
   }
 }
 
-void convert_frame_reference(std::span<const std::uint8_t> indices, int width, int height,
-                             int scale, std::uint32_t* out, std::size_t out_pitch_px) {
+void convert_frame_reference(std::span<const std::uint8_t> indices, int width, int height, int scale,
+                             std::uint32_t* out, std::size_t out_pitch_px) {
   for (int y = 0; y < height * scale; ++y) {
     for (int x = 0; x < width * scale; ++x) {
       const std::uint8_t index = indices[static_cast<std::size_t>((y / scale) * width + x / scale)];

@@ -18,7 +18,7 @@ void convert_frame(std::span<const std::uint8_t> indices, int width, int height,
                    std::uint32_t* out, std::size_t out_pitch_px);
 
 // The same, written plainly pixel by pixel: the reference the fast one is tested against.
-void convert_frame_reference(std::span<const std::uint8_t> indices, int width, int height,
-                             int scale, std::uint32_t* out, std::size_t out_pitch_px);
+void convert_frame_reference(std::span<const std::uint8_t> indices, int width, int height, int scale,
+                             std::uint32_t* out, std::size_t out_pitch_px);
 
 }  // namespace platform

@@ -110,8 +110,7 @@ void HeadlessHost::take_snapshot(std::string name) {
 }
 
 HeadlessSession::HeadlessSession(std::string_view script_text, MachineOptions options)
-    : host_(parse_script(script_text)),
-      machine_(std::make_unique<Machine>(host_, std::move(options))) {
+    : host_(parse_script(script_text)), machine_(std::make_unique<Machine>(host_, std::move(options))) {
   host_.attach(*machine_);
 }
 

@@ -67,8 +67,7 @@ class HeadlessHost final : public Host {
 };
 
 // Writes a 640x480 palette-index frame as an RGB PNG. Returns false on failure.
-bool write_png(const std::string& path, const std::vector<std::uint8_t>& frame, int width,
-               int height);
+bool write_png(const std::string& path, const std::vector<std::uint8_t>& frame, int width, int height);
 
 }  // namespace platform
 

@@ -52,9 +52,9 @@ class Keyboard {
   explicit Keyboard(Machine& machine) : machine_(machine) {}
 
   // Program side. Every call polls the machine first, so input keeps flowing.
-  bool key_pending();                  // a key is waiting
-  std::optional<Key> read_nowait();    // takes one key if there is one
-  Key read_wait();                     // waits (without spinning) for a key
+  bool key_pending();                // a key is waiting
+  std::optional<Key> read_nowait();  // takes one key if there is one
+  Key read_wait();                   // waits (without spinning) for a key
   // BASIC's INKEY$: "" when none is waiting, one character, or "\0" + scan code.
   std::string inkey();
   // C's kbhit()/getch(): an extended key is read as two codes on successive calls,

@@ -51,8 +51,8 @@ std::string line_entry(Machine& machine) {
     // The text position is where the character goes; one written after column 80 of
     // the last row scrolls the screen, and the cells echoed so far move up with it.
     const CellPosition at{display.text_row(), display.text_column()};
-    if (!echoed.empty() && echoed.back().row == display.rows() &&
-        echoed.back().column == kColumns && at.row == display.rows() && at.column == 1) {
+    if (!echoed.empty() && echoed.back().row == display.rows() && echoed.back().column == kColumns &&
+        at.row == display.rows() && at.column == 1) {
       for (CellPosition& earlier : echoed) --earlier.row;
     }
     const char character = static_cast<char>(key.ascii);

@@ -33,8 +33,7 @@ std::uint8_t LowMemory::peek(std::uint32_t address) const {
       offset = kIretOffset;
       first_byte = kIret;
       break;
-    case MouseVector::None:
-      return 0;
+    case MouseVector::None: return 0;
   }
   if (address >= kMouseVectorAddress && address < kMouseVectorAddress + 4) {
     // Offset first, then segment, each low byte first.

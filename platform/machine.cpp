@@ -88,8 +88,7 @@ void Machine::poll_clock() {
 bool Machine::present_if_changed() {
   const std::uint64_t display_changes = display_.change_count();
   const std::uint64_t mouse_changes = mouse_.change_count();
-  if (display_changes == presented_display_changes_ &&
-      mouse_changes == presented_mouse_changes_) {
+  if (display_changes == presented_display_changes_ && mouse_changes == presented_mouse_changes_) {
     return false;
   }
   presented_display_changes_ = display_changes;

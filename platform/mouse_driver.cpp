@@ -17,10 +17,9 @@ constexpr int kDefaultMaxY = kScreenHeightPx - 1;
 // The arrow a driver shows after a reset, until a program installs its own image: screen
 // mask rows, then cursor mask rows, bit 15 the leftmost pixel.
 constexpr std::array<std::uint16_t, 32> kDefaultImage = {
-    0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF, 0x00FF, 0x007F,
-    0x003F, 0x001F, 0x01FF, 0x10FF, 0x30FF, 0xF87F, 0xF87F, 0xFC3F,
-    0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00, 0x7E00, 0x7F00,
-    0x7F80, 0x7C00, 0x6C00, 0x4600, 0x0600, 0x0300, 0x0300, 0x0000,
+    0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF, 0x00FF, 0x007F, 0x003F, 0x001F, 0x01FF,
+    0x10FF, 0x30FF, 0xF87F, 0xF87F, 0xFC3F, 0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00,
+    0x7E00, 0x7F00, 0x7F80, 0x7C00, 0x6C00, 0x4600, 0x0600, 0x0300, 0x0300, 0x0000,
 };
 
 // Registers carry 16-bit values; ranges and hot spots are signed.
@@ -106,8 +105,7 @@ void MouseDriver::int33(Registers& registers) {
       if (visible()) ++changes_;
       break;
     }
-    default:
-      break;
+    default: break;
   }
   if (visible() != was_visible) ++changes_;
 }
@@ -156,8 +154,8 @@ void MouseDriver::composite(std::uint8_t* frame) const {
   }
 }
 
-void composite_pointer_reference(const std::array<std::uint16_t, 32>& image, int x, int y,
-                                 int hot_x, int hot_y, std::uint8_t* frame) {
+void composite_pointer_reference(const std::array<std::uint16_t, 32>& image, int x, int y, int hot_x,
+                                 int hot_y, std::uint8_t* frame) {
   for (int row = 0; row < 16; ++row) {
     for (int col = 0; col < 16; ++col) {
       const int px = x - hot_x + col;

@@ -81,7 +81,7 @@ class MouseDriver {
 };
 
 // Slow, obviously correct reference of MouseDriver::composite, for tests.
-void composite_pointer_reference(const std::array<std::uint16_t, 32>& image, int x, int y,
-                                 int hot_x, int hot_y, std::uint8_t* frame);
+void composite_pointer_reference(const std::array<std::uint16_t, 32>& image, int x, int y, int hot_x,
+                                 int hot_y, std::uint8_t* frame);
 
 }  // namespace platform

@@ -10,8 +10,7 @@
 
 namespace platform {
 
-bool write_png(const std::string& path, const std::vector<std::uint8_t>& frame, int width,
-               int height) {
+bool write_png(const std::string& path, const std::vector<std::uint8_t>& frame, int width, int height) {
   if (width <= 0 || height <= 0 ||
       frame.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
     return false;
@@ -34,14 +33,13 @@ bool write_png(const std::string& path, const std::vector<std::uint8_t>& frame, 
   }
   png_init_io(png, file.get());
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const std::uint32_t rgb =
-          kPalette[frame[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                         static_cast<std::size_t>(x)] & 15U];
+      const std::uint32_t rgb = kPalette[frame[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                               static_cast<std::size_t>(x)] &
+                                         15U];
       png_byte* out = row.data() + static_cast<std::size_t>(x) * 3;
       out[0] = static_cast<png_byte>(rgb >> 16);
       out[1] = static_cast<png_byte>(rgb >> 8);

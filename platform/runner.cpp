@@ -35,8 +35,8 @@ std::optional<std::string> read_text_file(const std::string& path) {
   return text.str();
 }
 
-int write_end_shot(const std::string& path, const std::vector<std::uint8_t>& frame,
-                   std::string_view name, int status) {
+int write_end_shot(const std::string& path, const std::vector<std::uint8_t>& frame, std::string_view name,
+                   int status) {
   if (write_png(path, frame, Frame::kWidth, Frame::kHeight)) return status;
   std::cerr << name << ": cannot write the screenshot " << path << "\n";
   return status;
@@ -83,10 +83,9 @@ std::variant<RunOptions, std::string> parse_run_options(std::span<const std::str
     } else if (arg == "--scale") {
       const auto number = value();
       int scale = 0;
-      const bool parsed =
-          number && !number->empty() &&
-          std::from_chars(number->data(), number->data() + number->size(), scale).ptr ==
-              number->data() + number->size();
+      const bool parsed = number && !number->empty() &&
+                          std::from_chars(number->data(), number->data() + number->size(), scale).ptr ==
+                              number->data() + number->size();
       if (!parsed || scale < 1 || scale > kMaxScale) {
         return "--scale needs a whole number from 1 to " + std::to_string(kMaxScale);
       }
@@ -182,8 +181,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const Program& p
     session->host().write_shot_files(true);
     const int status = session->run(program);
     if (options.shot_file.empty()) return status;
-    return write_end_shot(options.shot_file, session->host().snapshots().back().frame, info.name,
-                          status);
+    return write_end_shot(options.shot_file, session->host().snapshots().back().frame, info.name, status);
   }
 
   std::unique_ptr<Host> host;

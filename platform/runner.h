@@ -26,14 +26,14 @@ using Program = std::function<int(Machine&)>;
 
 // The options as parsed, before anything starts.
 struct RunOptions {
-  bool headless = false;      // --headless (also implied by --script)
-  std::string script_file;    // --script FILE; empty: none
-  std::string shot_file;      // --shot FILE.png; empty: none
+  bool headless = false;                           // --headless (also implied by --script)
+  std::string script_file;                         // --script FILE; empty: none
+  std::string shot_file;                           // --shot FILE.png; empty: none
   MouseVector mouse_vector = MouseVector::Driver;  // --no-mouse-driver, --iret-mouse-vector
-  int scale = 0;              // --scale N; 0: the largest that fits the desktop
-  bool trace_frames = false;  // --trace-frames: the window host times frames and input
-  bool help = false;          // --help
-  bool version = false;       // --version
+  int scale = 0;                                   // --scale N; 0: the largest that fits the desktop
+  bool trace_frames = false;                       // --trace-frames: the window host times frames and input
+  bool help = false;                               // --help
+  bool version = false;                            // --version
 };
 
 // Parses the arguments after the program name. Returns a one-line message for the first

@@ -34,8 +34,7 @@ int glyph_pixel_count(const Glyph& g) {
   return count;
 }
 
-std::optional<CellMatch> match_cell(const std::vector<std::uint8_t>& frame, int row, int column,
-                                    int top_px) {
+std::optional<CellMatch> match_cell(const std::vector<std::uint8_t>& frame, int row, int column, int top_px) {
   if (row < 1 || column < 1 || column > kColumns || top_px < 0) return std::nullopt;
   const int top = top_px + (row - 1) * kCellHeightPx;
   const int left = (column - 1) * kCellWidthPx;
@@ -95,21 +94,20 @@ char read_cell(const std::vector<std::uint8_t>& frame, int row, int column, int 
   return match ? static_cast<char>(match->character) : '?';
 }
 
-std::string read_text(const std::vector<std::uint8_t>& frame, int row, int column, int length,
-                      int top_px) {
+std::string read_text(const std::vector<std::uint8_t>& frame, int row, int column, int length, int top_px) {
   std::string text;
   for (int i = 0; i < length; ++i) text += read_cell(frame, row, column + i, top_px);
   return text;
 }
 
-std::optional<std::uint8_t> cell_foreground(const std::vector<std::uint8_t>& frame, int row,
-                                            int column, int top_px) {
+std::optional<std::uint8_t> cell_foreground(const std::vector<std::uint8_t>& frame, int row, int column,
+                                            int top_px) {
   const std::optional<CellMatch> match = match_cell(frame, row, column, top_px);
   return match ? match->foreground : std::nullopt;
 }
 
-std::optional<std::uint8_t> cell_background(const std::vector<std::uint8_t>& frame, int row,
-                                            int column, int top_px) {
+std::optional<std::uint8_t> cell_background(const std::vector<std::uint8_t>& frame, int row, int column,
+                                            int top_px) {
   const std::optional<CellMatch> match = match_cell(frame, row, column, top_px);
   if (!match) return std::nullopt;
   return match->background;
@@ -121,9 +119,7 @@ std::vector<std::uint8_t> rendered_frame(const Display& display) {
   return frame;
 }
 
-int text_top_px(const Display& display) {
-  return display.mode() == ScreenMode::Graphics640x480 ? 0 : 40;
-}
+int text_top_px(const Display& display) { return display.mode() == ScreenMode::Graphics640x480 ? 0 : 40; }
 
 char read_cell(const Display& display, int row, int column) {
   return read_cell(rendered_frame(display), row, column, text_top_px(display));

@@ -31,13 +31,13 @@ std::string read_text(const std::vector<std::uint8_t>& frame, int row, int colum
 
 // The colour of a cell's glyph pixels, if the cell holds a glyph whose pixels are all of
 // one colour (none for a blank cell or one that matches nothing).
-std::optional<std::uint8_t> cell_foreground(const std::vector<std::uint8_t>& frame, int row,
-                                            int column, int top_px = 0);
+std::optional<std::uint8_t> cell_foreground(const std::vector<std::uint8_t>& frame, int row, int column,
+                                            int top_px = 0);
 
 // The colour of a cell's background under the rule above (the colour of a uniform cell),
 // or none when the cell matches nothing.
-std::optional<std::uint8_t> cell_background(const std::vector<std::uint8_t>& frame, int row,
-                                            int column, int top_px = 0);
+std::optional<std::uint8_t> cell_background(const std::vector<std::uint8_t>& frame, int row, int column,
+                                            int top_px = 0);
 
 // What the display shows now, as a 640x480 frame (the mouse pointer is not in it), and the
 // pixel row where its text area starts (0 on the graphics screen, 40 on the text screen).

@@ -56,8 +56,7 @@ constexpr std::array<NamedKey, 31> kNamedKeys = {{
 bool same_letters(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i]))) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) {
       return false;
     }
   }
@@ -204,8 +203,7 @@ Script parse_script(std::string_view text) {
       if (!only_comment(rest)) fail(line, "a shot file name cannot contain blanks");
       add(ShotStep{std::string(file)});
     } else {
-      fail(line, "unknown step '" + std::string(verb) +
-                     "' (key, type, move, press, release, wait, shot)");
+      fail(line, "unknown step '" + std::string(verb) + "' (key, type, move, press, release, wait, shot)");
     }
   }
   return script;

@@ -20,10 +20,19 @@
 
 namespace platform {
 
-struct KeyStep { Key key; };
-struct MoveStep { int x = 0; int y = 0; };
-struct ButtonsStep { int bits = 0; };
-struct ShotStep { std::string file; };
+struct KeyStep {
+  Key key;
+};
+struct MoveStep {
+  int x = 0;
+  int y = 0;
+};
+struct ButtonsStep {
+  int bits = 0;
+};
+struct ShotStep {
+  std::string file;
+};
 
 struct ScriptStep {
   double at_s = 0;  // virtual time when the step happens

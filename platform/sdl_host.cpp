@@ -149,9 +149,8 @@ std::optional<Key> dos_key(const SDL_Keysym& keysym) {
   // the right Alt is AltGr on many layouts, which types text instead.
   if ((mod & KMOD_LALT) != 0 && !ctrl) {
     // Scan codes of the letter keys A..Z.
-    static constexpr std::uint8_t kAltLetterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23,
-                                                         36, 37, 38, 50, 49, 24, 25, 16, 19,
-                                                         31, 20, 22, 47, 17, 45, 21, 44};
+    static constexpr std::uint8_t kAltLetterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                                        49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
     const SDL_Scancode place = keysym.scancode;
     if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z) {
       return extended(kAltLetterScan[place - SDL_SCANCODE_A]);
@@ -212,7 +211,7 @@ class SdlHost final : public Host {
   std::deque<Key> keys_;
   std::deque<PointerEvent> pointer_;
   int buttons_ = 0;
-  double next_button_change_s_ = 0;  // a later button change waits until then
+  double next_button_change_s_ = 0;    // a later button change waits until then
   int pumps_since_button_change_ = 2;  // ... and for two pumps
   // Buttons let go for the program when the window lost the focus or was hidden while
   // they were held; their own release, should it still come here, changes nothing.
@@ -229,8 +228,7 @@ class SdlHost final : public Host {
   SquareWave wave_;
 };
 
-SdlHost::SdlHost(const SdlHostOptions& options)
-    : trace_(options.trace_frames) {
+SdlHost::SdlHost(const SdlHostOptions& options) : trace_(options.trace_frames) {
   if (trace_) std::fprintf(stderr, "glyph-trace start %lld\n", realtime_ns());
   // No GL anywhere: the window surface is drawn by the CPU and copied to the X server,
   // which costs a tenth of the memory and threads of a GL context.
@@ -249,8 +247,7 @@ SdlHost::SdlHost(const SdlHostOptions& options)
   const char* driver = SDL_GetCurrentVideoDriver();
   // SDL's own setting (SDL takes it from its environment); the program reads none.
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 ||
-                            std::strcmp(driver, "dummy") == 0) &&
+  if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
       (asked == nullptr || std::strcmp(asked, driver) != 0)) {
     SDL_Quit();
     throw std::runtime_error("cannot open a window: no display");
@@ -266,9 +263,8 @@ SdlHost::SdlHost(const SdlHostOptions& options)
     }
     scale = std::max(1, std::min(usable.w / Frame::kWidth, usable.h / Frame::kHeight));
   }
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, Frame::kWidth * scale,
-                             Frame::kHeight * scale, SDL_WINDOW_RESIZABLE);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             Frame::kWidth * scale, Frame::kHeight * scale, SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
     const std::string error = SDL_GetError();
     SDL_Quit();
@@ -354,8 +350,7 @@ void SdlHost::wait_until(double deadline_s, WakeOn wake) {
       timeout_ms = timeout_ms < 0 ? tone_ms : std::min(timeout_ms, tone_ms);
     }
     SDL_Event event;
-    const int got =
-        timeout_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout_ms);
+    const int got = timeout_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout_ms);
     if (got != 0) {
       handle(event);
       drain_events();
@@ -377,9 +372,7 @@ void SdlHost::drain_events() {
 
 void SdlHost::handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      closed_ = true;
-      return;
+    case SDL_QUIT: closed_ = true; return;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
         closed_ = true;
@@ -392,8 +385,7 @@ void SdlHost::handle(const SDL_Event& event) {
         settle_buttons_on_return();
       }
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-          event.window.event == SDL_WINDOWEVENT_RESIZED ||
-          event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          event.window.event == SDL_WINDOWEVENT_RESIZED || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
         clear_ = true;
         // Before the program's first frame there is nothing to show; the first present
         // paints the whole window.
@@ -419,9 +411,7 @@ void SdlHost::handle(const SDL_Event& event) {
         fresh_input_ = true;
       }
       break;
-    case SDL_MOUSEMOTION:
-      queue_move(event.motion.x, event.motion.y);
-      break;
+    case SDL_MOUSEMOTION: queue_move(event.motion.x, event.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       int bit = 0;
@@ -448,8 +438,7 @@ void SdlHost::handle(const SDL_Event& event) {
       queue_buttons();
       break;
     }
-    default:
-      return;
+    default: return;
   }
   if (trace_) std::fprintf(stderr, "glyph-trace input %lld\n", realtime_ns());
 }
@@ -540,15 +529,15 @@ void SdlHost::draw(int first_row, int last_row) {
   first_row = std::clamp(first_row, 0, Frame::kHeight - 1);
   last_row = std::clamp(last_row, first_row, Frame::kHeight - 1);
   const int rows = last_row - first_row + 1;
-  const bool covered = layout.image.x == 0 && layout.image.y == 0 &&
-                       layout.image.w == surface->w && layout.image.h == surface->h;
+  const bool covered = layout.image.x == 0 && layout.image.y == 0 && layout.image.w == surface->w &&
+                       layout.image.h == surface->h;
   if (clear_ && !covered) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   }
   clear_ = false;
   const Uint32 format = surface->format->format;
-  const bool direct = layout.scale >= 1 &&
-                      (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888);
+  const bool direct =
+      layout.scale >= 1 && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888);
   if (direct) {
     // Whole-factor scaling straight into the window's pixels: one pass, sharp pixels.
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
@@ -557,18 +546,16 @@ void SdlHost::draw(int first_row, int last_row) {
                    static_cast<std::size_t>(layout.image.y + first_row * layout.scale) * pitch_px +
                    static_cast<std::size_t>(layout.image.x);
     const auto band = std::span<const std::uint8_t>(frame_).subspan(
-        static_cast<std::size_t>(first_row) * Frame::kWidth,
-        static_cast<std::size_t>(rows) * Frame::kWidth);
+        static_cast<std::size_t>(first_row) * Frame::kWidth, static_cast<std::size_t>(rows) * Frame::kWidth);
     convert_frame(band, Frame::kWidth, rows, layout.scale, pixels, pitch_px);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   } else {
     if (staging_ == nullptr) {
-      staging_ = SDL_CreateRGBSurfaceWithFormat(0, Frame::kWidth, Frame::kHeight, 32,
-                                                SDL_PIXELFORMAT_ARGB8888);
+      staging_ =
+          SDL_CreateRGBSurfaceWithFormat(0, Frame::kWidth, Frame::kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
       if (staging_ == nullptr) return;
     }
-    convert_frame(frame_, Frame::kWidth, Frame::kHeight, 1,
-                  static_cast<std::uint32_t*>(staging_->pixels),
+    convert_frame(frame_, Frame::kWidth, Frame::kHeight, 1, static_cast<std::uint32_t*>(staging_->pixels),
                   static_cast<std::size_t>(staging_->pitch) / 4);
     SDL_Rect target = layout.image;
     SDL_BlitScaled(staging_, nullptr, surface, &target);
@@ -576,8 +563,8 @@ void SdlHost::draw(int first_row, int last_row) {
   if (full) {
     SDL_UpdateWindowSurface(window_);
   } else if (direct) {
-    const SDL_Rect band{layout.image.x, layout.image.y + first_row * layout.scale,
-                        layout.image.w, rows * layout.scale};
+    const SDL_Rect band{layout.image.x, layout.image.y + first_row * layout.scale, layout.image.w,
+                        rows * layout.scale};
     SDL_UpdateWindowSurfaceRects(window_, &band, 1);
   } else {
     SDL_UpdateWindowSurfaceRects(window_, &layout.image, 1);

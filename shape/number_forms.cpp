@@ -11,9 +11,7 @@ int hex_digit_value(char c) {
   return -1;
 }
 
-std::int16_t as_pattern(long value) {
-  return static_cast<std::int16_t>(static_cast<Word>(value & 0xFFFF));
-}
+std::int16_t as_pattern(long value) { return static_cast<std::int16_t>(static_cast<Word>(value & 0xFFFF)); }
 
 }  // namespace
 

@@ -50,8 +50,7 @@ std::optional<Word> four_digit_word(std::string_view four_or_more) {
   return static_cast<Word>(read->value);
 }
 
-NumberFields::NumberFields(std::string_view text, LineEnds line_ends)
-    : text_(text), line_ends_(line_ends) {}
+NumberFields::NumberFields(std::string_view text, LineEnds line_ends) : text_(text), line_ends_(line_ends) {}
 
 bool NumberFields::is_blank(char c) const {
   if (c == ' ' || c == '\t') return true;

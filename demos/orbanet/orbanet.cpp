@@ -6,8 +6,8 @@ namespace orbanet {
 
 namespace {
 
-void call(platform::Machine& machine, std::uint16_t function, std::uint16_t bx = 0,
-          std::uint16_t cx = 0, std::uint16_t dx = 0) {
+void call(platform::Machine& machine, std::uint16_t function, std::uint16_t bx = 0, std::uint16_t cx = 0,
+          std::uint16_t dx = 0) {
   platform::Registers r;
   r.ax = function;
   r.bx = bx;
@@ -32,8 +32,8 @@ void pad(std::string& text) {
 
 }  // namespace
 
-void writeat(platform::Machine& machine, std::string_view text, std::uint8_t row,
-             std::uint8_t col, std::uint8_t colour) {
+void writeat(platform::Machine& machine, std::string_view text, std::uint8_t row, std::uint8_t col,
+             std::uint8_t colour) {
   platform::Display& display = machine.display();
   display.bios_set_cursor(row, col);
   for (const char c : text.substr(0, kMaxText)) {
@@ -76,8 +76,7 @@ std::string readoutline(std::int16_t xloc, std::int16_t yloc, std::int16_t butto
   return " X: " + xtext + " Y: " + ytext + " BUTTON: " + buttontext + " ";
 }
 
-void mousebutton(platform::Machine& machine, std::int16_t xloc, std::int16_t yloc,
-                 std::int16_t button) {
+void mousebutton(platform::Machine& machine, std::int16_t xloc, std::int16_t yloc, std::int16_t button) {
   platform::Registers r;
   r.ax = 3;
   r.bx = 0;
@@ -85,8 +84,7 @@ void mousebutton(platform::Machine& machine, std::int16_t xloc, std::int16_t ylo
   button = static_cast<std::int16_t>(r.bx);
   xloc = static_cast<std::int16_t>(r.cx);
   yloc = static_cast<std::int16_t>(r.dx);
-  writeat(machine, readoutline(xloc, yloc, button), kReadoutRow, kReadoutColumn,
-          kReadoutColour);
+  writeat(machine, readoutline(xloc, yloc, button), kReadoutRow, kReadoutColumn, kReadoutColour);
 }
 
 int run(platform::Machine& machine) {

@@ -51,8 +51,8 @@ inline constexpr std::size_t kMaxText = 255;
 
 // BIOS set cursor on page 0 to `row`, `col` (from 0), then each character through the
 // teletype service in `colour`.
-void writeat(platform::Machine& machine, std::string_view text, std::uint8_t row,
-             std::uint8_t col, std::uint8_t colour);
+void writeat(platform::Machine& machine, std::string_view text, std::uint8_t row, std::uint8_t col,
+             std::uint8_t colour);
 // Reset; without a driver " NO MOUSE PRESENT " and a line end on the text output. The
 // program goes on either way.
 void mouse_exists(platform::Machine& machine, std::int16_t mousestatus);
@@ -64,8 +64,7 @@ void mouseshow(platform::Machine& machine);
 // The 25-character read-out line for a position and button word as the driver gives them.
 std::string readoutline(std::int16_t xloc, std::int16_t yloc, std::int16_t button);
 // Reads position and buttons and writes the read-out line.
-void mousebutton(platform::Machine& machine, std::int16_t xloc, std::int16_t yloc,
-                 std::int16_t button);
+void mousebutton(platform::Machine& machine, std::int16_t xloc, std::int16_t yloc, std::int16_t button);
 
 // The whole program; returns the exit status.
 int run(platform::Machine& machine);

@@ -4,7 +4,7 @@
 #include "platform/runner.h"
 
 int main(int argc, char** argv) {
-  return platform::run_program(
-      argc, argv, {"tessaly", "Shows the arrow pointer read from DATA text and the mouse state"},
-      tessaly::run);
+  return platform::run_program(argc, argv,
+                               {"tessaly", "Shows the arrow pointer read from DATA text and the mouse state"},
+                               tessaly::run);
 }

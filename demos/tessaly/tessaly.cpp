@@ -24,8 +24,8 @@ constexpr int kScreenColour = 12;  // light red
 constexpr int kBorderColour = 15;  // white
 constexpr int kNotFoundColour = 12;
 
-void call(platform::Machine& machine, std::uint16_t function, std::uint16_t bx = 0,
-          std::uint16_t cx = 0, std::uint16_t dx = 0) {
+void call(platform::Machine& machine, std::uint16_t function, std::uint16_t bx = 0, std::uint16_t cx = 0,
+          std::uint16_t dx = 0) {
   platform::Registers r;
   r.ax = function;
   r.bx = bx;
@@ -36,8 +36,7 @@ void call(platform::Machine& machine, std::uint16_t function, std::uint16_t bx =
 
 // One read-out field: its label and the number in print form, padded with blanks to the
 // field's width, then the line end of BASIC's PRINT.
-void field(platform::Machine& machine, int column, std::string_view label, int number,
-           std::size_t width) {
+void field(platform::Machine& machine, int column, std::string_view label, int number, std::size_t width) {
   std::string text{label};
   text += shape::print_form(number);
   if (text.size() < width) text.append(width - text.size(), ' ');
@@ -72,10 +71,10 @@ void setuppointer(platform::Machine& machine, std::span<const std::int16_t, 32> 
 
 bool driverinstalled(const platform::Machine& machine) {
   const platform::LowMemory& memory = machine.memory();
-  const auto offset = static_cast<std::uint16_t>(memory.peek(kMouseVector + 1) * 256 +
-                                                  memory.peek(kMouseVector));
-  const auto segment = static_cast<std::uint16_t>(memory.peek(kMouseVector + 3) * 256 +
-                                                   memory.peek(kMouseVector + 2));
+  const auto offset =
+      static_cast<std::uint16_t>(memory.peek(kMouseVector + 1) * 256 + memory.peek(kMouseVector));
+  const auto segment =
+      static_cast<std::uint16_t>(memory.peek(kMouseVector + 3) * 256 + memory.peek(kMouseVector + 2));
   if (segment == 0 && offset == 0) return false;
   return memory.peek(platform::physical(segment, offset)) != kIret;
 }

@@ -37,9 +37,9 @@ inline constexpr int kReadoutRow = 14;
 inline constexpr int kXColumn = 2;
 inline constexpr int kYColumn = 10;
 inline constexpr int kButtonColumn = 18;
-inline constexpr std::size_t kXWidth = kYColumn - kXColumn;           // " X: 640 "
-inline constexpr std::size_t kYWidth = kButtonColumn - kYColumn;      // " Y: 480 "
-inline constexpr std::size_t kButtonWidth = 11;                       // " BUTTON: 7 "
+inline constexpr std::size_t kXWidth = kYColumn - kXColumn;       // " X: 640 "
+inline constexpr std::size_t kYWidth = kButtonColumn - kYColumn;  // " Y: 480 "
+inline constexpr std::size_t kButtonWidth = 11;                   // " BUTTON: 7 "
 
 // RESTORE, then READ of the 32 values into `shape`.
 void readshape(TessalyState& state);

@@ -5,7 +5,6 @@
 
 int main(int argc, char** argv) {
   return platform::run_program(
-      argc, argv,
-      {"varnimo", "Shows the arrow pointer from a compiled array and the mouse state"},
+      argc, argv, {"varnimo", "Shows the arrow pointer from a compiled array and the mouse state"},
       [](platform::Machine& machine) { return varnimo::run(machine); });
 }

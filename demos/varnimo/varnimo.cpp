@@ -10,8 +10,8 @@ namespace varnimo {
 
 namespace {
 
-void call(platform::Machine& machine, std::uint16_t function, std::uint16_t bx = 0,
-          std::uint16_t cx = 0, std::uint16_t dx = 0) {
+void call(platform::Machine& machine, std::uint16_t function, std::uint16_t bx = 0, std::uint16_t cx = 0,
+          std::uint16_t dx = 0) {
   platform::Registers r;
   r.ax = function;
   r.bx = bx;

@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     }
     out << "}},\n";
   }
-  out << "}};\n}  // namespace\n\nconst Glyph& glyph(std::uint8_t character) { return kGlyphs[character]; }\n\n"
+  out << "}};\n}  // namespace\n\nconst Glyph& glyph(std::uint8_t character) { return kGlyphs[character]; "
+         "}\n\n"
       << "}  // namespace platform\n";
   return out ? EXIT_SUCCESS : EXIT_FAILURE;
 }

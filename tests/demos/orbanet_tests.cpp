@@ -42,9 +42,9 @@ TEST(Orbanet, ReadoutLineIsAlways25Characters) {
       {-32768, 32767, 0, " X: -32 Y: -32 BUTTON: 0 "},
   };
   for (const Case& c : cases) {
-    const std::string line = orbanet::readoutline(static_cast<std::int16_t>(c.xloc),
-                                                  static_cast<std::int16_t>(c.yloc),
-                                                  static_cast<std::int16_t>(c.button));
+    const std::string line =
+        orbanet::readoutline(static_cast<std::int16_t>(c.xloc), static_cast<std::int16_t>(c.yloc),
+                             static_cast<std::int16_t>(c.button));
     EXPECT_EQ(line, c.line) << c.xloc << " " << c.yloc << " " << c.button;
     EXPECT_EQ(line.size(), orbanet::kReadoutLength);
   }
@@ -81,8 +81,7 @@ TEST(Orbanet, ReadoutOnTheScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    const DemoRun run =
-        run_demo(orbanet::run, std::string(c.script) + "\nwait 100\nshot readout\nkey ESC\n");
+    const DemoRun run = run_demo(orbanet::run, std::string(c.script) + "\nwait 100\nshot readout\nkey ESC\n");
     const demos_test::Frame& frame = run.shot("readout");
     // Row 14, columns 3 to 27 counted from 0.
     EXPECT_EQ(read_text(frame, 15, 4, 25), c.line);

@@ -23,8 +23,7 @@ using platform::Key;
 using platform::MouseVector;
 using platform::read_text;
 
-std::vector<std::optional<std::int16_t>> read_all(std::span<const std::string_view> lines,
-                                                  int count) {
+std::vector<std::optional<std::int16_t>> read_all(std::span<const std::string_view> lines, int count) {
   tessaly::DataReader data{lines};
   data.restore();
   std::vector<std::optional<std::int16_t>> values;
@@ -123,8 +122,7 @@ TEST(Tessaly, ReadoutFields) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    const DemoRun run =
-        run_demo(tessaly::run, std::string(c.script) + "\nwait 100\nshot readout\nkey ESC\n");
+    const DemoRun run = run_demo(tessaly::run, std::string(c.script) + "\nwait 100\nshot readout\nkey ESC\n");
     const demos_test::Frame& frame = run.shot("readout");
     EXPECT_EQ(read_text(frame, 14, 2, 8), c.x_field);
     EXPECT_EQ(read_text(frame, 14, 10, 8), c.y_field);

@@ -73,8 +73,7 @@ TEST(Varnimo, ReadoutLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    const DemoRun run =
-        run_demo(run_varnimo, std::string(c.script) + "\nwait 100\nshot readout\nkey ESC\n");
+    const DemoRun run = run_demo(run_varnimo, std::string(c.script) + "\nwait 100\nshot readout\nkey ESC\n");
     const demos_test::Frame& frame = run.shot("readout");
     EXPECT_EQ(read_text(frame, 14, 3, 28), c.line);
     EXPECT_EQ(demos_test::cell_centre(frame, 14, 2), demos_test::kLightRed);
@@ -155,10 +154,8 @@ TEST(Varnimo, WithoutADriverEndsAbnormally) {
     SCOPED_TRACE(vector == MouseVector::None ? "vector 0000:0000" : "vector to an IRET");
     std::ostringstream errors;
     DemoRun run;
-    run.session = std::make_unique<platform::HeadlessSession>("key ESC\n",
-                                                              platform::MachineOptions{vector});
-    run.status = run.session->run(
-        [&](platform::Machine& machine) { return varnimo::run(machine, errors); });
+    run.session = std::make_unique<platform::HeadlessSession>("key ESC\n", platform::MachineOptions{vector});
+    run.status = run.session->run([&](platform::Machine& machine) { return varnimo::run(machine, errors); });
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(errors.str(), "Abnormal program termination\r\n");
     // Only the reset was called and no graphics screen was opened.

@@ -37,9 +37,11 @@ TEST_P(CellTones, FollowTheBitsInAnyOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, CellTones,
                          testing::Values(ToneCase{"S", 0, "7FFF", "0000"}, ToneCase{"C", 13, "FFFF", "8000"},
-                                         ToneCase{"SC", 15, "7FFF", "8000"}, ToneCase{"CS", 15, "7FFF", "8000"},
+                                         ToneCase{"SC", 15, "7FFF", "8000"},
+                                         ToneCase{"CS", 15, "7FFF", "8000"},
                                          ToneCase{"SS", 2, "FFFF", "0000"}, ToneCase{"cc", 2, "FFFF", "0000"},
-                                         ToneCase{"sCSc", 2, "FFFF", "0000"}, ToneCase{"CSS", 13, "FFFF", "8000"},
+                                         ToneCase{"sCSc", 2, "FFFF", "0000"},
+                                         ToneCase{"CSS", 13, "FFFF", "8000"},
                                          ToneCase{"SCC", 0, "7FFF", "0000"}));
 
 TEST(KeyEdits, ValuesWrittenLaterAreLightCyan) {
@@ -62,9 +64,9 @@ TEST(KeyEdits, DoNotPause) {
 struct MouseEditCase {
   const char* name;
   const char* buttons;
-  int tone;             // the cell's colours after the edit (the cross is a tone pair)
-  int second_tone;      // -1 when the cell is one colour
-  const char* screen;   // row 1's values
+  int tone;            // the cell's colours after the edit (the cross is a tone pair)
+  int second_tone;     // -1 when the cell is one colour
+  const char* screen;  // row 1's values
   const char* cursor;
   const char* readout;  // after "HOTSPOT X,Y: "
 };
@@ -93,13 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
                     MouseEditCase{"RightCursor", "right", 13, -1, "FFFF", "8000", "           "},
                     // The yellow cross XOR-drawn on green shows 14 ^ 2.
                     MouseEditCase{"MiddleHotSpot", "middle", 2, 14 ^ 2, "FFFF", "0000", " 1 , 1     "},
-                    MouseEditCase{"LeftAndRightHotSpot", "left+right", 2, 14 ^ 2, "FFFF", "0000", " 1 , 1     "}),
+                    MouseEditCase{"LeftAndRightHotSpot", "left+right", 2, 14 ^ 2, "FFFF", "0000",
+                                  " 1 , 1     "}),
     [](const testing::TestParamInfo<MouseEditCase>& p) { return std::string(p.param.name); });
 
 TEST(MouseEdits, DrawThenPauseThenToggleTheWord) {
   // 50 ms after the press the cell is drawn but the word is not yet toggled. The pointer
   // is parked during the pause so the picture shows the cell.
-  EditorRun run(editing(move_to_cell(16, 0) + "wait 60\npress left\nwait 20\nmove 630 5\nwait 30\nshot during\nrelease\n"
+  EditorRun run(editing(move_to_cell(16, 0) +
+                        "wait 60\npress left\nwait 20\nmove 630 5\nwait 30\nshot during\nrelease\n"
                         "wait 400\nshot after"));
   const Frame& during = run.shot("during");
   EXPECT_EQ(cell_colours(during, 16, 0), std::set<int>{0});
@@ -129,7 +133,8 @@ TEST(MouseEdits, HoldingTheButtonTogglesAboutEveryFifthOfASecond) {
 TEST(MouseEdits, PointOnAnInnerLineBelongsToTheCellRightAndAbove) {
   // World (120, 400) lies on the line between columns 0 and 1 and the line between
   // rows 1 and 2: it is the cell of column 1, row 1 (bit 14). Driver row 480 - 400.
-  EditorRun run(editing("move 120 80\nwait 60\npress left\nwait 60\nrelease\nwait 400\nmove 630 5\nwait 100\nshot s"));
+  EditorRun run(
+      editing("move 120 80\nwait 60\npress left\nwait 60\nrelease\nwait 400\nmove 630 5\nwait 100\nshot s"));
   const Frame& f = run.shot("s");
   EXPECT_EQ(text(f, 5, 60, 4), "BFFF");
   EXPECT_EQ(text(f, 6, 60, 4), "FFFF");
@@ -137,7 +142,8 @@ TEST(MouseEdits, PointOnAnInnerLineBelongsToTheCellRightAndAbove) {
 
 TEST(MouseEdits, OnTheOuterFrameNothingHappens) {
   for (const char* at : {"move 100 250", "move 420 250", "move 250 60", "move 250 380"}) {
-    EditorRun run(editing(std::string(at) + "\nwait 60\npress left\nwait 60\nrelease\nwait 400\nmove 630 5\nwait 100\nshot s"));
+    EditorRun run(editing(std::string(at) +
+                          "\nwait 60\npress left\nwait 60\nrelease\nwait 400\nmove 630 5\nwait 100\nshot s"));
     const Frame& f = run.shot("s");
     for (int r = 1; r <= 16; ++r) EXPECT_EQ(text(f, table_row(r), 60, 4), "FFFF") << at << " row " << r;
     // On the frame neither swap happens: only start-up's swap in and out.
@@ -148,7 +154,8 @@ TEST(MouseEdits, OnTheOuterFrameNothingHappens) {
 // --- HOT SPOT ---
 
 TEST(HotSpot, UppercaseHMarksAndMovesTheCross) {
-  EditorRun run(editing(keys("H") + "shot first\nkey RIGHT\nwait 60\n" + keys("h") + "wait 100\nshot second"));
+  EditorRun run(
+      editing(keys("H") + "shot first\nkey RIGHT\nwait 60\n" + keys("h") + "wait 100\nshot second"));
   const Frame& first = run.shot("first");
   EXPECT_EQ(text(first, 26, 36, 23), "HOTSPOT X,Y:  1 , 16   ");
   EXPECT_EQ(cell_colours(first, 16, 15), (std::set<int>{2, 14 ^ 2}));
@@ -259,7 +266,7 @@ TEST(New, ThenTheCrosshairComesBackOverTheGrid) {
 
 struct PairingCase {
   const char* name;
-  const char* keys;  // typed with the pointer parked outside the grid
+  const char* keys;            // typed with the pointer parked outside the grid
   std::vector<int> functions;  // the driver calls they make, after start-up's nine
 };
 
@@ -277,11 +284,11 @@ TEST_P(PointerPairing, EachCommandHidesAndShowsInPairs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, PointerPairing,
-    testing::Values(
-        PairingCase{"Screen", "S", {2, 1}}, PairingCase{"Cursor", "c", {2, 1}},
-        PairingCase{"HotSpotFirst", "H", {2, 1}}, PairingCase{"HotSpotAgain", "Hh", {2, 1, 2, 1, 2, 1}},
-        PairingCase{"Try", "T", {2, 9, 1}}, PairingCase{"Restore", "R", {2, 9, 1}}, PairingCase{"New", "N", {2, 9, 1}},
-        PairingCase{"HelpAndItsKey", "?x", {2, 1}}),
+    testing::Values(PairingCase{"Screen", "S", {2, 1}}, PairingCase{"Cursor", "c", {2, 1}},
+                    PairingCase{"HotSpotFirst", "H", {2, 1}},
+                    PairingCase{"HotSpotAgain", "Hh", {2, 1, 2, 1, 2, 1}}, PairingCase{"Try", "T", {2, 9, 1}},
+                    PairingCase{"Restore", "R", {2, 9, 1}}, PairingCase{"New", "N", {2, 9, 1}},
+                    PairingCase{"HelpAndItsKey", "?x", {2, 1}}),
     [](const testing::TestParamInfo<PairingCase>& p) { return std::string(p.param.name); });
 
 TEST(EditBoxPairing, ArrowKeysHideAroundTakingAwayAndAroundDrawingTheBox) {

@@ -25,8 +25,8 @@ EditorRun* FreshScreen::run_ = nullptr;
 TEST_F(FreshScreen, GridBackgroundFrameAndLines) {
   const Frame& f = fresh();
   // The background square reaches two units beyond the frame on every side.
-  for (auto [x, y] : {std::pair{98, 98}, {98, 422}, {422, 98}, {422, 422}, {99, 250}, {421, 250}, {250, 99},
-                      {250, 421}}) {
+  for (auto [x, y] :
+       {std::pair{98, 98}, {98, 422}, {422, 98}, {422, 422}, {99, 250}, {421, 250}, {250, 99}, {250, 421}}) {
     EXPECT_EQ(world_pixel(f, x, y), 2) << x << "," << y;
   }
   EXPECT_EQ(world_pixel(f, 97, 250), 0);
@@ -63,11 +63,11 @@ TEST_F(FreshScreen, LabelsTitleHintAndButtonLine) {
     int row, column, colour;
     const char* text;
   };
-  for (const Label& l : {Label{2, 59, 13, "SCREEN"}, Label{3, 60, 13, "MASK"}, Label{2, 69, 13, "CURSOR"},
-                         Label{3, 70, 13, "MASK"}, Label{2, 14, 3, "GLYPHWRANGLER -- 1993"},
-                         Label{3, 22, 3, "USE ARROW KEYS TO NAVIGATE"},
-                         Label{29, 3, 10,
-                               "MOUSE BUTTONS: 1-SCREEN BIT ON/OFF  2-CURSOR BIT ON/OFF  3,4-HOT SPOT ON/OFF"}}) {
+  for (const Label& l :
+       {Label{2, 59, 13, "SCREEN"}, Label{3, 60, 13, "MASK"}, Label{2, 69, 13, "CURSOR"},
+        Label{3, 70, 13, "MASK"}, Label{2, 14, 3, "GLYPHWRANGLER -- 1993"},
+        Label{3, 22, 3, "USE ARROW KEYS TO NAVIGATE"},
+        Label{29, 3, 10, "MOUSE BUTTONS: 1-SCREEN BIT ON/OFF  2-CURSOR BIT ON/OFF  3,4-HOT SPOT ON/OFF"}}) {
     EXPECT_EQ(text(f, l.row, l.column, static_cast<int>(std::string(l.text).size())), l.text);
     EXPECT_EQ(ink(f, l.row, l.column), l.colour) << l.text;
   }
@@ -80,7 +80,7 @@ TEST_F(FreshScreen, CommandMenuInTwoColours) {
   const Frame& f = fresh();
   const std::vector<std::pair<int, std::string>> menu = {
       {10, "SCREEN"}, {11, "CURSOR"}, {12, "HOT SPOT"}, {13, "TRY "}, {14, "RESTORE "},
-      {15, "PUT"},    {16, "GET"},    {17, "?HELP"},    {18, "NEW"}, {19, "QUIT"}};
+      {15, "PUT"},    {16, "GET"},    {17, "?HELP"},    {18, "NEW"},  {19, "QUIT"}};
   for (const auto& [row, entry] : menu) {
     EXPECT_EQ(text(f, row, 3, static_cast<int>(entry.size())), entry);
     EXPECT_EQ(ink(f, row, 3), 10) << entry;
@@ -145,8 +145,7 @@ TEST_P(EditBoxMoves, NeverWrapsAndLeavesTheGridExact) {
   const Frame& moved = run.shot("moved");
   const MoveCase& c = GetParam();
   // The read-out's numbers in their print form; a one-digit bit moves ROW one cell left.
-  const std::string readout =
-      "BIT:  " + std::to_string(c.bit) + "    ROW:  " + std::to_string(c.row) + " ";
+  const std::string readout = "BIT:  " + std::to_string(c.bit) + "    ROW:  " + std::to_string(c.row) + " ";
   EXPECT_EQ(text(moved, 26, 12, static_cast<int>(readout.size())), readout);
 
   // The box is drawn once around its cell and nowhere else: undoing its XOR with the
@@ -164,11 +163,14 @@ TEST_P(EditBoxMoves, NeverWrapsAndLeavesTheGridExact) {
     }
   }
   EXPECT_EQ(grid_area(undone), grid_area(fresh));
-  EXPECT_EQ(world_pixel(moved, 100 + 20 * k, 440 - 20 * c.row - 10), world_pixel(fresh, 100 + 20 * k, 250) ^ 4)
+  EXPECT_EQ(world_pixel(moved, 100 + 20 * k, 440 - 20 * c.row - 10),
+            world_pixel(fresh, 100 + 20 * k, 250) ^ 4)
       << "left outline of the box on the cell's line";
 }
 
-std::vector<const char*> times(int n, const char* key) { return std::vector<const char*>(static_cast<std::size_t>(n), key); }
+std::vector<const char*> times(int n, const char* key) {
+  return std::vector<const char*>(static_cast<std::size_t>(n), key);
+}
 std::vector<const char*> concat(std::vector<const char*> a, const std::vector<const char*>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -177,12 +179,14 @@ std::vector<const char*> concat(std::vector<const char*> a, const std::vector<co
 INSTANTIATE_TEST_SUITE_P(
     Keys, EditBoxMoves,
     testing::Values(MoveCase{"LeftAtLeftEdge", {"LEFT"}, 15, 16}, MoveCase{"DownAtBottom", {"DOWN"}, 15, 16},
-                    MoveCase{"Right", {"RIGHT"}, 14, 16}, MoveCase{"RightThenLeft", {"RIGHT", "LEFT"}, 15, 16},
-                    MoveCase{"Up", {"UP"}, 15, 15}, MoveCase{"FifteenUpReachTheTop", times(15, "UP"), 15, 1},
+                    MoveCase{"Right", {"RIGHT"}, 14, 16},
+                    MoveCase{"RightThenLeft", {"RIGHT", "LEFT"}, 15, 16}, MoveCase{"Up", {"UP"}, 15, 15},
+                    MoveCase{"FifteenUpReachTheTop", times(15, "UP"), 15, 1},
                     MoveCase{"SixteenUpStayAtTheTop", times(16, "UP"), 15, 1},
                     MoveCase{"RightEdge", times(16, "RIGHT"), 0, 16},
                     MoveCase{"TopRightCorner", concat(times(16, "RIGHT"), times(16, "UP")), 0, 1},
-                    MoveCase{"UpRightAtTopRight", concat(concat(times(15, "RIGHT"), times(15, "UP")), {"UP", "RIGHT"}), 0, 1}),
+                    MoveCase{"UpRightAtTopRight",
+                             concat(concat(times(15, "RIGHT"), times(15, "UP")), {"UP", "RIGHT"}), 0, 1}),
     [](const testing::TestParamInfo<MoveCase>& p) { return std::string(p.param.name); });
 
 TEST(ReadOut, ShowsRowAndBitAfterMoves) {
@@ -209,8 +213,10 @@ class ScreenProcedures : public testing::Test {
 TEST_F(ScreenProcedures, CellImagesHaveTheirSizesAndColours) {
   EXPECT_EQ(state_.screenfill.width_px, 19);
   EXPECT_EQ(state_.screenfill.height_px, 19);
-  EXPECT_EQ(std::set<int>(state_.screenfill.pixels.begin(), state_.screenfill.pixels.end()), std::set<int>{2});
-  EXPECT_EQ(std::set<int>(state_.cursorfill.pixels.begin(), state_.cursorfill.pixels.end()), std::set<int>{15});
+  EXPECT_EQ(std::set<int>(state_.screenfill.pixels.begin(), state_.screenfill.pixels.end()),
+            std::set<int>{2});
+  EXPECT_EQ(std::set<int>(state_.cursorfill.pixels.begin(), state_.cursorfill.pixels.end()),
+            std::set<int>{15});
   EXPECT_EQ(state_.editbox.width_px, 23);
   EXPECT_EQ(state_.editbox.height_px, 23);
   EXPECT_EQ(state_.hotmark.width_px, 19);
@@ -275,8 +281,14 @@ Frame outside_grid(const Frame& f) {
 TEST_F(ScreenProcedures, LoadedHotSpotBeyondTheGridKeepsItsValueAndItsCrossStaysOnTheGrid) {
   // (20, 8) would put the cross on the table's empty row 13, (0, 5) half over the left
   // edge of the grid area, the others far off the screen.
-  for (auto [col, row] : {std::pair<std::int16_t, std::int16_t>{20, 8}, {0, 5}, {0, 0}, {17, 17}, {-5, 3},
-                          {100, 100}, {32767, -32768}, {-32768, 32767}}) {
+  for (auto [col, row] : {std::pair<std::int16_t, std::int16_t>{20, 8},
+                          {0, 5},
+                          {0, 0},
+                          {17, 17},
+                          {-5, 3},
+                          {100, 100},
+                          {32767, -32768},
+                          {-32768, 32767}}) {
     editor::drawscreen(machine_, state_);
     const Frame before = frame();
     state_.shape.shapewords.fill(0xFFFF);

@@ -73,9 +73,10 @@ TEST(FileCommands, EveryFormSavedAndLoadedBackShowsTheSameShape) {
   for (std::size_t i = 0; i < forms.size(); ++i) {
     const auto& [letter, form] = forms[i];
     ScratchDirectory dir;
-    EditorRun run(editing(std::string(kDrawShapeKeys) + "shot drawn\n" + put("arrow", "arrow", letter) +
-                          "key N\nwait 50\nshot new\n" + get("arrow", letter) + "shot loaded\n" + cross_the_grid()),
-                  dir.options());
+    EditorRun run(
+        editing(std::string(kDrawShapeKeys) + "shot drawn\n" + put("arrow", "arrow", letter) +
+                "key N\nwait 50\nshot new\n" + get("arrow", letter) + "shot loaded\n" + cross_the_grid()),
+        dir.options());
     EXPECT_EQ(dir.names(), std::vector<std::string>{written[i]}) << letter;
     EXPECT_EQ(dir.read(written[i]), shape::write_shape_file(form, "arrow", drawn_shape())) << letter;
     expect_screen_shows(run.shot("drawn"), drawn_shape(), std::string("drawn ") + letter, Table::Drawn);
@@ -83,9 +84,8 @@ TEST(FileCommands, EveryFormSavedAndLoadedBackShowsTheSameShape) {
     const Frame& loaded = run.shot("loaded");
     expect_screen_shows(loaded, drawn_shape(), std::string("loaded ") + letter);
     // The edit position is back on the bottom-left cell; the hot spot is the loaded one.
-    EXPECT_EQ(text(loaded, 26, 12, 47),
-              std::string("BIT: ") + " 15 " + "   " + "ROW: " + " 16 " + "   " + "HOTSPOT X,Y: " + " 3 " + "," +
-                  " 15 " + "  ")
+    EXPECT_EQ(text(loaded, 26, 12, 47), std::string("BIT: ") + " 15 " + "   " + "ROW: " + " 16 " + "   " +
+                                            "HOTSPOT X,Y: " + " 3 " + "," + " 15 " + "  ")
         << letter;
     expect_live_pointer(run, drawn_shape(), letter);
   }
@@ -93,8 +93,8 @@ TEST(FileCommands, EveryFormSavedAndLoadedBackShowsTheSameShape) {
 
 TEST(FileCommands, PutRestoresTheGridAndTheArrowEvenAfterTry) {
   ScratchDirectory dir;
-  EditorRun run(editing(std::string(kDrawShapeKeys) + "key t\nwait 50\nshot before\n" + put("arrow", "x", "a") +
-                        "shot after\n" + move_to_cell(8, 8) + "wait 50\n"),
+  EditorRun run(editing(std::string(kDrawShapeKeys) + "key t\nwait 50\nshot before\n" +
+                        put("arrow", "x", "a") + "shot after\n" + move_to_cell(8, 8) + "wait 50\n"),
                 dir.options());
   EXPECT_EQ(grid_area(run.shot("after")), grid_area(run.shot("before")));
   // After the dialog: the arrow with its hot spot (5, 0); then the crosshair over the grid.
@@ -109,8 +109,10 @@ TEST(FileCommands, GetReadsAFileInAnyLetterCaseAndPausesASecond) {
   ScratchDirectory dir;
   const shape::CursorShape stored = stored_shape(7, 4, 9);
   dir.write("arrow.bas", shape::write_shape_file(FileForm::Basic, "stored", stored));
-  EditorRun run(editing("key g\nwait 50\n" + line("Arrow") + "type b\nwait 50\nshot entered\nkey ENTER\nwait 50\n"
-                        "shot paused\nwait 2500\nshot loaded\n" + cross_the_grid()),
+  EditorRun run(editing("key g\nwait 50\n" + line("Arrow") +
+                        "type b\nwait 50\nshot entered\nkey ENTER\nwait 50\n"
+                        "shot paused\nwait 2500\nshot loaded\n" +
+                        cross_the_grid()),
                 dir.options());
   const double ticks = (run.shot_time_s("paused") - run.shot_time_s("entered")) * platform::kTicksPerSecond;
   EXPECT_GT(ticks, 17.0);
@@ -154,7 +156,8 @@ TEST(FileCommands, GetWithEnterAtBothPromptsListsAllFilesAndTheExtensionDecides)
     ListedFiles files;
     EditorRun run(editing(get("", "", "shot list\n" + downs(1) + "key ENTER\n")), files.dir.options());
     const Frame& list = run.shot("list");
-    const std::vector<std::string> shown = {"ARROW.BAK", "ARROW.BAS", "ARROW.PAS", "NOTES.DOC", "README", "ZETA.C"};
+    const std::vector<std::string> shown = {"ARROW.BAK", "ARROW.BAS", "ARROW.PAS",
+                                            "NOTES.DOC", "README",    "ZETA.C"};
     for (std::size_t i = 0; i < shown.size(); ++i) {
       EXPECT_EQ(text(list, 13 + static_cast<int>(i), 29, 12), " " + padded_name(shown[i]));
     }
@@ -173,8 +176,9 @@ TEST(FileCommands, GetWithEnterAtBothPromptsListsAllFilesAndTheExtensionDecides)
                                                   {4, "README has no extension", 0, true},
                                                   {5, "zeta.c", 3, false}}) {
     ListedFiles files;
-    EditorRun run(editing("shot before\n" + get("", "", downs(choice.downs) + "key ENTER\n") + "shot after\n"),
-                  files.dir.options());
+    EditorRun run(
+        editing("shot before\n" + get("", "", downs(choice.downs) + "key ENTER\n") + "shot after\n"),
+        files.dir.options());
     const Frame& done = run.shot("done");
     if (choice.invalid) {
       EXPECT_EQ(text(done, 15, 24, 22), "INVALID FILE FORMAT...") << choice.what;
@@ -183,8 +187,9 @@ TEST(FileCommands, GetWithEnterAtBothPromptsListsAllFilesAndTheExtensionDecides)
       EXPECT_EQ(run.shot("after"), run.shot("before")) << choice.what;
       expect_live_pointer(run, {shape::arrowshape, 5, 0}, choice.what);
     } else {
-      const shape::CursorShape& want =
-          choice.loaded == 1 ? files.basic : choice.loaded == 2 ? files.pascal : files.c;
+      const shape::CursorShape& want = choice.loaded == 1   ? files.basic
+                                       : choice.loaded == 2 ? files.pascal
+                                                            : files.c;
       expect_screen_shows(run.shot("after"), want, choice.what);
       expect_live_pointer(run, want, choice.what);
     }
@@ -226,10 +231,11 @@ TEST(FileCommands, GetWithAStarNameListsTheFormsFiles) {
 TEST(FileCommands, AnInvalidFileShowsTheMessageBoxForASecondAndChangesNothing) {
   ScratchDirectory dir;
   dir.write("ARROW.TXT", "NOT A GLYPH FILE\r\narrow\r\n");
-  EditorRun run(editing(std::string(kDrawShapeKeys) + "shot before\nkey g\nwait 50\n" + line("arrow") +
-                        "type a\nwait 50\nshot entered\nkey ENTER\nwait 50\nshot message\nwait 1500\nshot after\n" +
-                        cross_the_grid() + "key t\nwait 50\n"),
-                dir.options());
+  EditorRun run(
+      editing(std::string(kDrawShapeKeys) + "shot before\nkey g\nwait 50\n" + line("arrow") +
+              "type a\nwait 50\nshot entered\nkey ENTER\nwait 50\nshot message\nwait 1500\nshot after\n" +
+              cross_the_grid() + "key t\nwait 50\n"),
+      dir.options());
   const Frame& message = run.shot("message");
   EXPECT_EQ(text(message, 15, 21, 29), "   INVALID FILE FORMAT...    ");
   EXPECT_EQ(platform::read_cell(message, 16, 50), editor::kFrameBottomRight);
@@ -249,16 +255,18 @@ TEST(FileCommands, AMissingFileOrACancelledGetChangesNothing) {
   };
   const std::vector<Case> cases = {
       {"not found", "key g\nwait 50\n" + line("nothere") + line("a"), "FILE NOT FOUND!!..         "},
-      {"ESC at the list", "key g\nwait 50\n" + line("") + line("") + "key ESC\n", "FILE NOT FOUND!!..         "},
+      {"ESC at the list", "key g\nwait 50\n" + line("") + line("") + "key ESC\n",
+       "FILE NOT FOUND!!..         "},
       {"ESC first", "key g\nwait 50\nkey ESC\n", nullptr},
   };
   for (const Case& c : cases) {
     ScratchDirectory dir;
     dir.write("BAD.TXT", "bad\r\n");
     // A GET that ended with -2 first: a later cancelled one must not show the message.
-    EditorRun run(editing(std::string(kDrawShapeKeys) + "key g\nwait 50\n" + line("bad") + line("a") +
-                          "wait 2500\nshot before\n" + c.keys + "wait 50\nshot done\nwait 2500\nshot after\n"),
-                  dir.options());
+    EditorRun run(
+        editing(std::string(kDrawShapeKeys) + "key g\nwait 50\n" + line("bad") + line("a") +
+                "wait 2500\nshot before\n" + c.keys + "wait 50\nshot done\nwait 2500\nshot after\n"),
+        dir.options());
     if (c.message != nullptr) {
       EXPECT_EQ(text(run.shot("done"), 17, 20, 27), c.message) << c.what;
       EXPECT_NE(platform::read_cell(run.shot("done"), 14, 20), editor::kFrameTopLeft) << c.what;
@@ -299,8 +307,8 @@ TEST(FileCommands, QuitWithEnterEndsWithoutSavingAndEscGoesOnEditing) {
   }
   {
     ScratchDirectory dir;
-    EditorRun run(editing(std::string(kDrawShapeKeys) + "shot before\nkey Q\nwait 50\nkey ESC\nwait 50\nshot after\n" +
-                          "key t\nwait 50\n"),
+    EditorRun run(editing(std::string(kDrawShapeKeys) +
+                          "shot before\nkey Q\nwait 50\nkey ESC\nwait 50\nshot after\n" + "key t\nwait 50\n"),
                   dir.options());
     EXPECT_EQ(run.shot("after"), run.shot("before")) << "the same screen, the pointer shown";
     EXPECT_TRUE(dir.names().empty());
@@ -310,9 +318,10 @@ TEST(FileCommands, QuitWithEnterEndsWithoutSavingAndEscGoesOnEditing) {
 
 TEST(FileCommands, QuitWithAFileNameSavesAndEnds) {
   ScratchDirectory dir;
-  EditorRun run(editing(std::string(kDrawShapeKeys) + "key q\nwait 50\n" + line("arrow") + "wait 50\nshot cursor\n" +
-                        line("arrow") + line("a") + "wait 50\nshot saved\nwait 1500\nshot closing\n"),
-                dir.options());
+  EditorRun run(
+      editing(std::string(kDrawShapeKeys) + "key q\nwait 50\n" + line("arrow") + "wait 50\nshot cursor\n" +
+              line("arrow") + line("a") + "wait 50\nshot saved\nwait 1500\nshot closing\n"),
+      dir.options());
   const Frame& cursor = run.shot("cursor");
   EXPECT_EQ(text(cursor, 13, 20, 16), "CURSOR NAME:    ");
   EXPECT_EQ(text(cursor, 14, 20, 28), std::string(28, ' '));
@@ -324,9 +333,10 @@ TEST(FileCommands, QuitWithAFileNameSavesAndEnds) {
 TEST(FileCommands, QuitWhoseSaveIsAbortedGoesOnEditing) {
   ScratchDirectory dir;
   dir.write("ARROW.TXT", "old\r\n");
-  EditorRun run(editing(std::string(kDrawShapeKeys) + "shot before\nkey q\nwait 50\n" + line("arrow") + line("arrow") +
-                        line("a") + line("n") + "wait 50\nshot aborted\nwait 1500\nshot after\n"),
-                dir.options());
+  EditorRun run(
+      editing(std::string(kDrawShapeKeys) + "shot before\nkey q\nwait 50\n" + line("arrow") + line("arrow") +
+              line("a") + line("n") + "wait 50\nshot aborted\nwait 1500\nshot after\n"),
+      dir.options());
   EXPECT_EQ(text(run.shot("aborted"), 17, 20, 14), "SAVE ABORTED..");
   EXPECT_EQ(run.shot("after"), run.shot("before"));
   EXPECT_EQ(dir.read("ARROW.TXT"), "old\r\n");

@@ -29,12 +29,13 @@ std::string padded(std::string text, std::size_t width) {
 
 TEST(FileDialog, PanelTitleAndPromptsOfEachMode) {
   ScratchDirectory dir;
-  EditorRun run(editing(std::string(kDrawShapeKeys) +
-                        "key P\nwait 50\nshot put-name\ntype ARROW\nkey ENTER\nwait 50\nshot put-cursor\n" +
-                        line("arrow") + "wait 50\nshot put-form\n" + line("x") + "wait 1500\n" +
-                        "key G\nwait 50\nshot get-name\n" + line("ARROW") + "wait 50\nshot get-form\nkey ESC\n" +
-                        line("c") + "wait 1500\nkey Q\nwait 50\nshot quit-name\nkey ESC\nwait 100\n"),
-                dir.options());
+  EditorRun run(
+      editing(std::string(kDrawShapeKeys) +
+              "key P\nwait 50\nshot put-name\ntype ARROW\nkey ENTER\nwait 50\nshot put-cursor\n" +
+              line("arrow") + "wait 50\nshot put-form\n" + line("x") + "wait 1500\n" +
+              "key G\nwait 50\nshot get-name\n" + line("ARROW") + "wait 50\nshot get-form\nkey ESC\n" +
+              line("c") + "wait 1500\nkey Q\nwait 50\nshot quit-name\nkey ESC\nwait 100\n"),
+      dir.options());
   const Frame& f = run.shot("put-name");
   // The panel, in world coordinates: grey, two white outlines, a black inside.
   EXPECT_EQ(world_pixel(f, 112, 310), 8);
@@ -100,16 +101,11 @@ TEST(FileDialog, FormLettersOfPutAndTheirExtensions) {
     FileForm form;
   };
   const std::vector<Case> cases = {
-      {"arrow", "a", "ARROW.TXT", FileForm::Data},
-      {"Arrow", "A", "ARROW.TXT", FileForm::Data},
-      {"arrow", "B,C", "ARROW.BAS", FileForm::Basic},
-      {"arrow", "  c", "ARROW.C", FileForm::C},
-      {"arrow", "p", "ARROW.PAS", FileForm::Pascal},
-      {"arrow", "\"p\"", "ARROW.PAS", FileForm::Pascal},
-      {"arrow", "\"P,x\"", nullptr, FileForm::Pascal},
-      {"ABCDEFGH", "b", "ABCDEFGH.BAS", FileForm::Basic},
-      {"arrow", "BASIC", nullptr, FileForm::Basic},
-      {"arrow", "t", nullptr, FileForm::Data},
+      {"arrow", "a", "ARROW.TXT", FileForm::Data},     {"Arrow", "A", "ARROW.TXT", FileForm::Data},
+      {"arrow", "B,C", "ARROW.BAS", FileForm::Basic},  {"arrow", "  c", "ARROW.C", FileForm::C},
+      {"arrow", "p", "ARROW.PAS", FileForm::Pascal},   {"arrow", "\"p\"", "ARROW.PAS", FileForm::Pascal},
+      {"arrow", "\"P,x\"", nullptr, FileForm::Pascal}, {"ABCDEFGH", "b", "ABCDEFGH.BAS", FileForm::Basic},
+      {"arrow", "BASIC", nullptr, FileForm::Basic},    {"arrow", "t", nullptr, FileForm::Data},
       {"arrow", "", nullptr, FileForm::Data},
   };
   for (const Case& c : cases) {
@@ -130,9 +126,10 @@ TEST(FileDialog, FormLettersOfPutAndTheirExtensions) {
 TEST(FileDialog, NamesThatAreNoBareShortNameBringThePromptBack) {
   for (const char* name : {"ABCDEFGHI", "A/B", "A\\B", "A:B", "A.B", "A?B", "A*B", "..", "/"}) {
     ScratchDirectory dir;
-    EditorRun run(editing(std::string(kDrawShapeKeys) + "key P\nwait 50\n" + line(name) +
-                          "wait 50\nshot again\n" + put("ARROW", "x", "a", "done").substr(std::string("key P\nwait 50\n").size())),
-                  dir.options());
+    EditorRun run(
+        editing(std::string(kDrawShapeKeys) + "key P\nwait 50\n" + line(name) + "wait 50\nshot again\n" +
+                put("ARROW", "x", "a", "done").substr(std::string("key P\nwait 50\n").size())),
+        dir.options());
     const Frame& again = run.shot("again");
     EXPECT_EQ(text(again, 11, 20, 28), padded("FILENAME:", 28)) << name;
     EXPECT_EQ(text(again, 13, 20, 16), padded("ESC to cancel", 16)) << name;
@@ -155,9 +152,10 @@ TEST(FileDialog, AControlOrExtendedFirstKeyBeginsANameThatIsRefused) {
   for (const char* first : {"BACKSPACE", "F1", "LEFT"}) {
     SCOPED_TRACE(first);
     ScratchDirectory dir;
-    EditorRun run(editing(std::string(kDrawShapeKeys) + "key P\nwait 50\nkey " + first + "\n" + line("ARROW") +
-                          "wait 50\nshot again\n" + line("ARROW") + line("x") + line("c") + "wait 1500\n"),
-                  dir.options());
+    EditorRun run(
+        editing(std::string(kDrawShapeKeys) + "key P\nwait 50\nkey " + first + "\n" + line("ARROW") +
+                "wait 50\nshot again\n" + line("ARROW") + line("x") + line("c") + "wait 1500\n"),
+        dir.options());
     const Frame& f = run.shot("again");
     EXPECT_EQ(text(f, 11, 20, 28), padded("FILENAME:", 28));
     EXPECT_EQ(text(f, 13, 20, 16), padded("ESC to cancel", 16));
@@ -199,12 +197,8 @@ struct OverwriteCase {
 
 TEST(FileDialog, OverwriteQuestionRepeatsUntilExactlyYOrN) {
   const std::vector<OverwriteCase> cases = {
-      {{"yes", "", "Y"}, true},
-      {{"yes", "", "n"}, false},
-      {{"y"}, true},
-      {{"N"}, false},
-      {{"  y,no"}, true},
-      {{"YY", "no", "nN", "n"}, false},
+      {{"yes", "", "Y"}, true}, {{"yes", "", "n"}, false}, {{"y"}, true},
+      {{"N"}, false},           {{"  y,no"}, true},        {{"YY", "no", "nN", "n"}, false},
   };
   const std::string old_bytes = "old contents\r\n";
   for (const OverwriteCase& c : cases) {
@@ -212,8 +206,8 @@ TEST(FileDialog, OverwriteQuestionRepeatsUntilExactlyYOrN) {
     dir.write("arrow.txt", old_bytes);
     std::string answers;
     for (const char* a : c.answers) answers += line(a) + "wait 50\n";
-    EditorRun run(editing(std::string(kDrawShapeKeys) + "key P\nwait 50\n" + line("arrow") + line("cur") + line("A") +
-                          "wait 50\nshot asked\n" + answers + "shot done\nwait 1500\n"),
+    EditorRun run(editing(std::string(kDrawShapeKeys) + "key P\nwait 50\n" + line("arrow") + line("cur") +
+                          line("A") + "wait 50\nshot asked\n" + answers + "shot done\nwait 1500\n"),
                   dir.options());
     const Frame& asked = run.shot("asked");
     EXPECT_EQ(text(asked, 15, 20, 19), "ARROW.TXT exists...");
@@ -239,9 +233,10 @@ TEST(FileDialog, StarNameOffersTheFormsFilesSortedAndReplacesTheChoiceWithoutAsk
   dir.write("NOTES.DOC", "notes\r\n");
   dir.write(".HIDDEN.TXT", "hidden\r\n");
   std::filesystem::create_directory(dir.path() / "D.TXT");
-  EditorRun run(editing(std::string(kDrawShapeKeys) + "key P\nwait 50\n" + line("*") + line("cur") + line("a") +
-                        "wait 50\nshot list\nkey DOWN\nkey ENTER\nwait 50\nshot done\nwait 1500\n"),
-                dir.options());
+  EditorRun run(
+      editing(std::string(kDrawShapeKeys) + "key P\nwait 50\n" + line("*") + line("cur") + line("a") +
+              "wait 50\nshot list\nkey DOWN\nkey ENTER\nwait 50\nshot done\nwait 1500\n"),
+      dir.options());
   const Frame& list = run.shot("list");
   EXPECT_EQ(text(list, 13, 29, 7), " A.TXT ");
   EXPECT_EQ(text(list, 14, 29, 7), " B.TXT ");
@@ -262,8 +257,8 @@ TEST(FileDialog, NothingChosenFromTheListSavesNothing) {
   for (const char* key : {"ENTER", "ESC"}) {
     ScratchDirectory dir;
     dir.write("A.TXT", "old a\r\n");
-    EditorRun run(editing(std::string(kDrawShapeKeys) + "key P\nwait 50\n" + line("*") + line("cur") + line("c") +
-                          "wait 50\nkey " + key + "\nwait 50\nshot done\nwait 1500\n"),
+    EditorRun run(editing(std::string(kDrawShapeKeys) + "key P\nwait 50\n" + line("*") + line("cur") +
+                          line("c") + "wait 50\nkey " + key + "\nwait 50\nshot done\nwait 1500\n"),
                   dir.options());
     EXPECT_EQ(dir.names(), std::vector<std::string>{"A.TXT"}) << key;
     EXPECT_EQ(text(run.shot("done"), 17, 20, 14), "SAVE ABORTED..") << key;
@@ -286,8 +281,8 @@ TEST(FileDialog, AFailedWriteReportsSaveAbortedAndKeepsWhatWasThere) {
     ScratchDirectory dir;
     dir.write("ARROW.BAS", "old\r\n");
     std::filesystem::create_directory(dir.path() / ".ARROW.BAS.tmp");
-    EditorRun run(editing(std::string(kDrawShapeKeys) + "key P\nwait 50\n" + line("arrow") + line("cur") + line("b") +
-                          line("y") + "wait 50\nshot done\nwait 1500\n"),
+    EditorRun run(editing(std::string(kDrawShapeKeys) + "key P\nwait 50\n" + line("arrow") + line("cur") +
+                          line("b") + line("y") + "wait 50\nshot done\nwait 1500\n"),
                   dir.options());
     EXPECT_EQ(text(run.shot("done"), 17, 20, 30), padded("SAVE ABORTED..", 30));
     EXPECT_EQ(dir.read("ARROW.BAS"), "old\r\n");

@@ -75,11 +75,11 @@ inline constexpr const char* kDrawShapeKeys =
     "key s\nkey RIGHT\nkey c\nkey UP\nkey s\nkey c\nkey RIGHT\nkey s\nkey h\nwait 50\n";
 inline shape::CursorShape drawn_shape() {
   shape::CursorShape shape{fresh_words(), 0, 0};
-  shape.words[15] = 0x7FFF;               // row 16: bit 15 screen
-  shape.words[16 + 15] = 0x4000;          // row 16: bit 14 cursor
-  shape.words[14] = 0xBFFF & 0xDFFF;      // row 15: bits 14 and 13 screen
-  shape.words[16 + 14] = 0x4000;          // row 15: bit 14 cursor
-  shape.hotcol = 3;                       // bit 13
+  shape.words[15] = 0x7FFF;           // row 16: bit 15 screen
+  shape.words[16 + 15] = 0x4000;      // row 16: bit 14 cursor
+  shape.words[14] = 0xBFFF & 0xDFFF;  // row 15: bits 14 and 13 screen
+  shape.words[16 + 14] = 0x4000;      // row 15: bit 14 cursor
+  shape.hotcol = 3;                   // bit 13
   shape.hotrow = 15;
   return shape;
 }

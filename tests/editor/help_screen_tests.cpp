@@ -7,19 +7,24 @@ namespace editor_test {
 namespace {
 
 // A grid with all four tones, the cross and the box moved, to be covered and restored.
-const char* kEdited = "key S\nwait 60\nkey C\nwait 60\nkey RIGHT\nwait 60\nkey C\nwait 60\nkey H\nwait 60\n"
-                      "key UP\nwait 60\nkey S\nwait 100\n";
+const char* kEdited =
+    "key S\nwait 60\nkey C\nwait 60\nkey RIGHT\nwait 60\nkey C\nwait 60\nkey H\nwait 60\n"
+    "key UP\nwait 60\nkey S\nwait 100\n";
 
 TEST(HelpScreen, PageTextColoursAndFrame) {
   EditorRun run(editing(std::string("key ?\nwait 100\nshot help\nkey x")));
   const Frame& f = run.shot("help");
-  const std::vector<std::pair<int, std::string>> lines = {
-      {9, "SCREEN:   sets/unsets screen bits"},   {10, "CURSOR:   sets/unsets cursor bits"},
-      {11, "HOT SPOT: set/unsets hot spot"},      {12, "          location"},
-      {13, "TRY:      try new cursor design"},    {14, "RESTORE:  restore arrow cursor"},
-      {15, "PUT:      write cursor data to file"}, {16, "GET:      read cursor data from file"},
-      {17, "?HELP:    this help screen"},         {18, "NEW:      new cursor screen"},
-      {19, "QUIT:     exit program"}};
+  const std::vector<std::pair<int, std::string>> lines = {{9, "SCREEN:   sets/unsets screen bits"},
+                                                          {10, "CURSOR:   sets/unsets cursor bits"},
+                                                          {11, "HOT SPOT: set/unsets hot spot"},
+                                                          {12, "          location"},
+                                                          {13, "TRY:      try new cursor design"},
+                                                          {14, "RESTORE:  restore arrow cursor"},
+                                                          {15, "PUT:      write cursor data to file"},
+                                                          {16, "GET:      read cursor data from file"},
+                                                          {17, "?HELP:    this help screen"},
+                                                          {18, "NEW:      new cursor screen"},
+                                                          {19, "QUIT:     exit program"}};
   for (const auto& [row, line] : lines) {
     EXPECT_EQ(text(f, row, 16, static_cast<int>(line.size())), line) << row;
     EXPECT_EQ(ink(f, row, 16 + static_cast<int>(line.find_first_not_of(' '))), 3) << row;
@@ -59,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Ends, HelpEnds,
                          testing::Values(EndCase{"LetterKeyIsConsumed", "key N"}, EndCase{"SKey", "key S"},
                                          EndCase{"ArrowKey", "key LEFT"}, EndCase{"FunctionKey", "key F1"},
                                          EndCase{"Esc", "key ESC"}, EndCase{"LeftButton", "press left"},
-                                         EndCase{"RightButton", "press right"}, EndCase{"MiddleButton", "press middle"}),
+                                         EndCase{"RightButton", "press right"},
+                                         EndCase{"MiddleButton", "press middle"}),
                          [](const testing::TestParamInfo<EndCase>& p) { return std::string(p.param.name); });
 
 TEST(HelpScreen, StaysUntilAKeyOrButton) {

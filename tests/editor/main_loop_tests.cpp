@@ -27,22 +27,23 @@ TEST_P(DispatchTable, KeysCompareExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, DispatchTable,
-    testing::Values(KeyCase{"LEFT", Command::MoveLeft}, KeyCase{"RIGHT", Command::MoveRight},
-                    KeyCase{"UP", Command::MoveUp}, KeyCase{"DOWN", Command::MoveDown},
-                    // The letters whose codes equal the arrows' scan codes are not arrows.
-                    KeyCase{"H", Command::HotSpot}, KeyCase{"h", Command::HotSpot}, KeyCase{"K", Command::None},
-                    KeyCase{"M", Command::None}, KeyCase{"P", Command::Put}, KeyCase{"p", Command::Put},
-                    KeyCase{"Z", Command::Put}, KeyCase{"z", Command::None}, KeyCase{"C", Command::Cursor},
-                    KeyCase{"c", Command::Cursor}, KeyCase{"S", Command::Screen}, KeyCase{"s", Command::Screen},
-                    KeyCase{"T", Command::Try}, KeyCase{"t", Command::Try}, KeyCase{"R", Command::Restore},
-                    KeyCase{"r", Command::Restore}, KeyCase{"N", Command::New}, KeyCase{"n", Command::New},
-                    KeyCase{"Q", Command::Quit}, KeyCase{"q", Command::Quit}, KeyCase{"?", Command::Help},
-                    KeyCase{"/", Command::None}, KeyCase{"G", Command::Get}, KeyCase{"g", Command::Get},
-                    KeyCase{"ESC", Command::End}, KeyCase{"ENTER", Command::None}, KeyCase{"x", Command::None},
-                    KeyCase{"HOME", Command::None}, KeyCase{"END", Command::None}, KeyCase{"PGUP", Command::None},
-                    KeyCase{"PGDN", Command::None}, KeyCase{"INS", Command::None}, KeyCase{"DEL", Command::None},
-                    KeyCase{"F1", Command::None}, KeyCase{"F10", Command::None}, KeyCase{"F12", Command::None},
-                    KeyCase{"CTRL+HOME", Command::None}));
+    testing::Values(
+        KeyCase{"LEFT", Command::MoveLeft}, KeyCase{"RIGHT", Command::MoveRight},
+        KeyCase{"UP", Command::MoveUp}, KeyCase{"DOWN", Command::MoveDown},
+        // The letters whose codes equal the arrows' scan codes are not arrows.
+        KeyCase{"H", Command::HotSpot}, KeyCase{"h", Command::HotSpot}, KeyCase{"K", Command::None},
+        KeyCase{"M", Command::None}, KeyCase{"P", Command::Put}, KeyCase{"p", Command::Put},
+        KeyCase{"Z", Command::Put}, KeyCase{"z", Command::None}, KeyCase{"C", Command::Cursor},
+        KeyCase{"c", Command::Cursor}, KeyCase{"S", Command::Screen}, KeyCase{"s", Command::Screen},
+        KeyCase{"T", Command::Try}, KeyCase{"t", Command::Try}, KeyCase{"R", Command::Restore},
+        KeyCase{"r", Command::Restore}, KeyCase{"N", Command::New}, KeyCase{"n", Command::New},
+        KeyCase{"Q", Command::Quit}, KeyCase{"q", Command::Quit}, KeyCase{"?", Command::Help},
+        KeyCase{"/", Command::None}, KeyCase{"G", Command::Get}, KeyCase{"g", Command::Get},
+        KeyCase{"ESC", Command::End}, KeyCase{"ENTER", Command::None}, KeyCase{"x", Command::None},
+        KeyCase{"HOME", Command::None}, KeyCase{"END", Command::None}, KeyCase{"PGUP", Command::None},
+        KeyCase{"PGDN", Command::None}, KeyCase{"INS", Command::None}, KeyCase{"DEL", Command::None},
+        KeyCase{"F1", Command::None}, KeyCase{"F10", Command::None}, KeyCase{"F12", Command::None},
+        KeyCase{"CTRL+HOME", Command::None}));
 
 TEST(MenuZones, BoundsAreExclusive) {
   struct Zone {
@@ -79,7 +80,7 @@ struct ClickCase {
   const char* name;
   int x, y;  // driver position
   const char* buttons;
-  int fn9_calls;  // after start-up's three
+  int fn9_calls;     // after start-up's three
   int hot_x, hot_y;  // of the last one
 };
 
@@ -87,8 +88,8 @@ class MenuClicks : public testing::TestWithParam<ClickCase> {};
 
 TEST_P(MenuClicks, OnlyTheLeftButtonInsideAZoneGivesItsCommand) {
   const ClickCase& c = GetParam();
-  EditorRun run(editing("move " + std::to_string(c.x) + " " + std::to_string(c.y) + "\nwait 60\npress " + c.buttons +
-                        "\nwait 20\nrelease\nwait 100\nshot s"));
+  EditorRun run(editing("move " + std::to_string(c.x) + " " + std::to_string(c.y) + "\nwait 60\npress " +
+                        c.buttons + "\nwait 20\nrelease\nwait 100\nshot s"));
   const auto sets = calls_of(run.calls(), 9);
   ASSERT_GE(sets.size(), 3u);
   if (c.fn9_calls == 0) {
@@ -103,27 +104,32 @@ TEST_P(MenuClicks, OnlyTheLeftButtonInsideAZoneGivesItsCommand) {
 }
 
 // World y = 480 - driver row. TRY lies between world 274 and 288: rows 193..205.
-INSTANTIATE_TEST_SUITE_P(
-    Clicks, MenuClicks,
-    testing::Values(ClickCase{"TryTop", 50, 193, "left", 1, 0, 0}, ClickCase{"TryBottom", 50, 205, "left", 1, 0, 0},
-                    ClickCase{"TryUpperBound", 50, 192, "left", 0, 0, 0},
-                    ClickCase{"TryLowerBound", 50, 206, "left", 0, 0, 0},
-                    ClickCase{"BetweenTryAndRestore", 50, 207, "left", 0, 0, 0},
-                    ClickCase{"Restore", 50, 215, "left", 1, 5, 0}, ClickCase{"New", 50, 280, "left", 1, 5, 0},
-                    ClickCase{"LeftEdgeExclusive", 10, 200, "left", 0, 0, 0},
-                    ClickCase{"RightEdgeExclusive", 90, 200, "left", 0, 0, 0},
-                    ClickCase{"JustInsideLeft", 11, 200, "left", 1, 0, 0},
-                    ClickCase{"JustInsideRight", 89, 200, "left", 1, 0, 0},
-                    ClickCase{"RightButton", 50, 200, "right", 0, 0, 0},
-                    ClickCase{"MiddleButton", 50, 200, "middle", 0, 0, 0},
-                    ClickCase{"BothButtons", 50, 200, "left+right", 0, 0, 0},
-                    ClickCase{"ScreenRow", 50, 152, "left", 0, 0, 0}, ClickCase{"CursorRow", 50, 168, "left", 0, 0, 0},
-                    ClickCase{"HotSpotRow", 50, 184, "left", 0, 0, 0}),
-    [](const testing::TestParamInfo<ClickCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clicks, MenuClicks,
+                         testing::Values(ClickCase{"TryTop", 50, 193, "left", 1, 0, 0},
+                                         ClickCase{"TryBottom", 50, 205, "left", 1, 0, 0},
+                                         ClickCase{"TryUpperBound", 50, 192, "left", 0, 0, 0},
+                                         ClickCase{"TryLowerBound", 50, 206, "left", 0, 0, 0},
+                                         ClickCase{"BetweenTryAndRestore", 50, 207, "left", 0, 0, 0},
+                                         ClickCase{"Restore", 50, 215, "left", 1, 5, 0},
+                                         ClickCase{"New", 50, 280, "left", 1, 5, 0},
+                                         ClickCase{"LeftEdgeExclusive", 10, 200, "left", 0, 0, 0},
+                                         ClickCase{"RightEdgeExclusive", 90, 200, "left", 0, 0, 0},
+                                         ClickCase{"JustInsideLeft", 11, 200, "left", 1, 0, 0},
+                                         ClickCase{"JustInsideRight", 89, 200, "left", 1, 0, 0},
+                                         ClickCase{"RightButton", 50, 200, "right", 0, 0, 0},
+                                         ClickCase{"MiddleButton", 50, 200, "middle", 0, 0, 0},
+                                         ClickCase{"BothButtons", 50, 200, "left+right", 0, 0, 0},
+                                         ClickCase{"ScreenRow", 50, 152, "left", 0, 0, 0},
+                                         ClickCase{"CursorRow", 50, 168, "left", 0, 0, 0},
+                                         ClickCase{"HotSpotRow", 50, 184, "left", 0, 0, 0}),
+                         [](const testing::TestParamInfo<ClickCase>& p) {
+                           return std::string(p.param.name);
+                         });
 
 TEST(MenuClicks, QuitZoneEndsTheProgram) {
   // QUIT's zone: world 178..192, driver rows 289..301. No hot spot is marked.
-  EditorRun run(editing("move 50 295\nwait 60\npress left\nwait 20\nrelease\nwait 100\nshot after\nwait 10000\nshot late"));
+  EditorRun run(editing(
+      "move 50 295\nwait 60\npress left\nwait 20\nrelease\nwait 100\nshot after\nwait 10000\nshot late"));
   EXPECT_EQ(run.status(), 0);
   EXPECT_EQ(run.machine().display().mode(), platform::ScreenMode::Text80x25);
   // The closing panel began at the click: the run ended about five seconds later, long

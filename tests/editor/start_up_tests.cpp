@@ -23,7 +23,8 @@ std::string text_at(const Frame& f, int row, int column, int length) {
 }
 
 TEST(TitlePanel, StartUpFormWaitsForEnterWithPanelShadowAndPrompt) {
-  EditorRun run("wait 10\nshot title\ntype abc\nwait 10\nshot typed\nkey ENTER\nwait 50\nshot editing\nkey ESC\n");
+  EditorRun run(
+      "wait 10\nshot title\ntype abc\nwait 10\nshot typed\nkey ENTER\nwait 50\nshot editing\nkey ESC\n");
   const Frame& f = run.shot("title");
   EXPECT_EQ(pixel(f, 0, 0), 5) << "border";
   EXPECT_EQ(text_at(f, 4, 28, 25), "***** GLYPHWRANGLER *****");
@@ -115,15 +116,17 @@ TEST_P(NoDriver, EndsBeforeTheLoopWithTheMessage) {
 INSTANTIATE_TEST_SUITE_P(Vectors, NoDriver,
                          testing::Values(NoDriverCase{"zero", platform::MouseVector::None},
                                          NoDriverCase{"iret", platform::MouseVector::Iret}),
-                         [](const testing::TestParamInfo<NoDriverCase>& p) { return std::string(p.param.name); });
+                         [](const testing::TestParamInfo<NoDriverCase>& p) {
+                           return std::string(p.param.name);
+                         });
 
 TEST(StartUp, InstallsTheArrowWithHotSpot0And5ThenSwapsAsThePointerLeavesTheGrid) {
   EditorRun run(editing(""));
   const auto& calls = run.calls();
   // Reset, arrow with (0, 5), show. The reset centres the pointer, inside the grid, so
   // the first pass swaps in the crosshair; the park swaps the arrow back with (5, 0).
-  const std::vector<std::array<int, 3>> expected = {
-      {0, 0, 0}, {9, 0, 5}, {1, 0, 0}, {2, 0, 0}, {9, 8, 8}, {1, 0, 0}, {2, 0, 0}, {9, 5, 0}, {1, 0, 0}};
+  const std::vector<std::array<int, 3>> expected = {{0, 0, 0}, {9, 0, 5}, {1, 0, 0}, {2, 0, 0}, {9, 8, 8},
+                                                    {1, 0, 0}, {2, 0, 0}, {9, 5, 0}, {1, 0, 0}};
   ASSERT_EQ(calls.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(calls[i].ax, expected[i][0]) << i;

@@ -18,8 +18,7 @@ using platform::Machine;
 // Runs `body` on the graphics screen of a headless machine driven by `script`.
 struct GraphicsRun {
   platform::HeadlessSession session;
-  explicit GraphicsRun(std::string_view script, const std::function<void(Machine&)>& body)
-      : session(script) {
+  explicit GraphicsRun(std::string_view script, const std::function<void(Machine&)>& body) : session(script) {
     session.run([&](Machine& m) {
       m.display().set_mode(platform::ScreenMode::Graphics640x480);
       body(m);
@@ -151,7 +150,8 @@ struct ListRun {
 
 std::vector<std::string> numbered(int count) {
   std::vector<std::string> list{""};
-  for (int i = 1; i <= count; ++i) list.push_back("FILE" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".TXT");
+  for (int i = 1; i <= count; ++i)
+    list.push_back("FILE" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".TXT");
   return list;
 }
 
@@ -189,9 +189,10 @@ TEST(Choosefromlist, TheListEndsAtTheFirstEmptyEntry) {
 }
 
 TEST(Choosefromlist, LongListScrollsByOneEntryPastTheWindow) {
-  ListRun list("key DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nwait 10\nshot ninth\n"
-               "key DOWN\nwait 10\nshot scrolled\nkey ENTER\n",
-               numbered(12));
+  ListRun list(
+      "key DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nwait 10\nshot ninth\n"
+      "key DOWN\nwait 10\nshot scrolled\nkey ENTER\n",
+      numbered(12));
   EXPECT_EQ(list.bottom, 22);
   EXPECT_EQ(list.chosen, "FILE10.TXT");
   const Frame& ninth = list.run.shot("ninth");
@@ -235,11 +236,21 @@ TEST(Choosefromlist, KeysMoveScrollAndSoundAtTheEnds) {
       {"PgDn goes to the last line", keys({{"PGDN", 1}}), "FILE09.TXT", {}},
       {"PgDn on the last line scrolls at most to the end", keys({{"PGDN", 2}}), "FILE12.TXT", {500}},
       {"PgUp goes to the first line", keys({{"DOWN", 9}, {"PGUP", 1}}), "FILE02.TXT", {}},
-      {"PgUp on the first line scrolls back to the top", keys({{"DOWN", 9}, {"PGUP", 2}}), "FILE01.TXT", {1500}},
+      {"PgUp on the first line scrolls back to the top",
+       keys({{"DOWN", 9}, {"PGUP", 2}}),
+       "FILE01.TXT",
+       {1500}},
       {"Up past the window scrolls up", keys({{"DOWN", 11}, {"UP", 9}}), "FILE03.TXT", {}},
       {"other keys do nothing",
-       keys({{"LEFT", 1}, {"RIGHT", 1}, {"INS", 1}, {"CTRL+HOME", 1}, {"CTRL+END", 1}, {"CTRL+PGUP", 1},
-             {"CTRL+PGDN", 1}, {"a", 1}, {"F1", 1}}),
+       keys({{"LEFT", 1},
+             {"RIGHT", 1},
+             {"INS", 1},
+             {"CTRL+HOME", 1},
+             {"CTRL+END", 1},
+             {"CTRL+PGUP", 1},
+             {"CTRL+PGDN", 1},
+             {"a", 1},
+             {"F1", 1}}),
        "FILE01.TXT",
        {}},
       {"ESC", "key DOWN\nkey ESC\n", "", {}},

@@ -24,9 +24,10 @@ const std::vector<std::string> kArrowPicture = {
     ".#....#O#.......", "......#OO#......", ".......#OO#.....", ".......#####....",
 };
 
-const std::vector<std::pair<std::string, shape::FileForm>> kEditorForms = {
-    {"txt", shape::FileForm::Data}, {"bas", shape::FileForm::Basic}, {"c", shape::FileForm::C},
-    {"PAS", shape::FileForm::Pascal}};
+const std::vector<std::pair<std::string, shape::FileForm>> kEditorForms = {{"txt", shape::FileForm::Data},
+                                                                           {"bas", shape::FileForm::Basic},
+                                                                           {"c", shape::FileForm::C},
+                                                                           {"PAS", shape::FileForm::Pascal}};
 
 // Exactly one line on stderr, starting with the program's name.
 void expect_one_line_error(const testing::RunResult& r) {
@@ -46,12 +47,14 @@ TEST(Commands, ConvertBetweenAllFourEditorForms) {
       ASSERT_EQ(r.status, 0) << r.err;
       EXPECT_EQ(r.err, "");
       // The cursor name comes from the input file's base name.
-      EXPECT_EQ(read_bytes(out), shape::write_shape_file(out_form, "arrow", arrow_tipped())) << in_ext << "->" << out_ext;
+      EXPECT_EQ(read_bytes(out), shape::write_shape_file(out_form, "arrow", arrow_tipped()))
+          << in_ext << "->" << out_ext;
     }
   }
   const auto named = run_tool({"convert", dir / "arrow.txt", dir / "n.bas", "--name", "pointer"});
   ASSERT_EQ(named.status, 0);
-  EXPECT_EQ(read_bytes(dir / "n.bas"), shape::write_shape_file(shape::FileForm::Basic, "pointer", arrow_tipped()));
+  EXPECT_EQ(read_bytes(dir / "n.bas"),
+            shape::write_shape_file(shape::FileForm::Basic, "pointer", arrow_tipped()));
 }
 
 TEST(Commands, ShowPrintsTheArrowPictureAndHotSpot) {
@@ -68,7 +71,8 @@ TEST(Commands, FailuresAreOneLineNonZeroAndLeaveNoFile) {
   ScratchDir dir;
   write_bytes(dir / "arrow.txt", shape::write_shape_file(shape::FileForm::Data, "arrow", arrow_tipped()));
   write_bytes(dir / "junk.txt", "this is not a pointer\n");
-  write_bytes(dir / "cut.txt", shape::write_shape_file(shape::FileForm::Data, "arrow", arrow_tipped()).substr(0, 150));
+  write_bytes(dir / "cut.txt",
+              shape::write_shape_file(shape::FileForm::Data, "arrow", arrow_tipped()).substr(0, 150));
   write_bytes(dir / "notes", "plain text\n");
   struct Case {
     std::vector<std::string> args;
@@ -134,8 +138,9 @@ TEST(Commands, UsageErrorsExitTwo) {
 TEST(Commands, HelpAndVersion) {
   const auto help = run_tool({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* needed : {"convert IN OUT", "show IN", "render IN OUT.png", "transform IN OUT", "--out-dir", "xcursor",
-                             "x = hotcol - 1, y = hotrow - 1", "hotcol = x + 1, hotrow = y + 1", "--inverted"})
+  for (const char* needed :
+       {"convert IN OUT", "show IN", "render IN OUT.png", "transform IN OUT", "--out-dir", "xcursor",
+        "x = hotcol - 1, y = hotrow - 1", "hotcol = x + 1, hotrow = y + 1", "--inverted"})
     EXPECT_NE(help.out.find(needed), std::string::npos) << needed;
   EXPECT_EQ(run_tool({"convert", "x", "--help"}).out, help.out);
   const auto version = run_tool({"--version"});
@@ -147,7 +152,8 @@ TEST(Commands, RoundTripsThroughCurAndPicAreIdentical) {
   ScratchDir dir;
   std::mt19937 random(17);
   for (int i = 0; i < 40; ++i) {
-    const std::string original = shape::write_shape_file(shape::FileForm::Data, "s", testing::random_shape(random));
+    const std::string original =
+        shape::write_shape_file(shape::FileForm::Data, "s", testing::random_shape(random));
     write_bytes(dir / "s.txt", original);
     for (const char* middle : {"s.cur", "s.pic"}) {
       ASSERT_EQ(run_tool({"convert", dir / "s.txt", dir / middle}).status, 0);
@@ -183,14 +189,17 @@ TEST(Commands, ManyFilesIntoADirectoryInOneCall) {
   // Pascal keeps the editor's spelling of its extension; two inputs with one base name
   // would write the same file, and the second is refused.
   write_bytes(dir / "p0.bas", shape::write_shape_file(shape::FileForm::Basic, "x", shapes[1]));
-  const auto twice = run_tool({"convert", dir / "p0.txt", dir / "p0.bas", "--to", "pas", "--out-dir", dir / "pas"});
+  const auto twice =
+      run_tool({"convert", dir / "p0.txt", dir / "p0.bas", "--to", "pas", "--out-dir", dir / "pas"});
   EXPECT_EQ(twice.status, 1);
   EXPECT_NE(twice.err.find("written from an earlier input"), std::string::npos);
-  EXPECT_EQ(read_bytes(dir / "pas/p0.PAS"), shape::write_shape_file(shape::FileForm::Pascal, "p0", shapes[0]));
+  EXPECT_EQ(read_bytes(dir / "pas/p0.PAS"),
+            shape::write_shape_file(shape::FileForm::Pascal, "p0", shapes[0]));
 
   // The mask of p0.xbm is p0_mask.xbm, which an input named p0_mask would also write.
   write_bytes(dir / "p0_mask.txt", shape::write_shape_file(shape::FileForm::Data, "x", shapes[2]));
-  const auto masks = run_tool({"convert", dir / "p0.txt", dir / "p0_mask.txt", "--to", "xbm", "--out-dir", dir / "x"});
+  const auto masks =
+      run_tool({"convert", dir / "p0.txt", dir / "p0_mask.txt", "--to", "xbm", "--out-dir", dir / "x"});
   EXPECT_EQ(masks.status, 1);
   EXPECT_NE(masks.err.find("p0_mask.xbm is written from an earlier input"), std::string::npos) << masks.err;
 }
@@ -224,10 +233,12 @@ TEST(Commands, HotSpotThatNamesNoCellIsWrittenAsZeroWithAWarning) {
   write_bytes(dir / "odd.txt", shape::write_shape_file(shape::FileForm::Data, "odd", s));
   const auto r = run_tool({"convert", dir / "odd.txt", dir / "odd.cur"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.err.find("warning: hot spot hotcol 0, hotrow 5 names no cell of the grid; written to cur as x 0, y 4"),
+  EXPECT_NE(r.err.find(
+                "warning: hot spot hotcol 0, hotrow 5 names no cell of the grid; written to cur as x 0, y 4"),
             std::string::npos)
       << r.err;
-  EXPECT_EQ(testing::lines_of(run_tool({"show", dir / "odd.cur"}).out).back(), "hot spot: hotcol 1, hotrow 5");
+  EXPECT_EQ(testing::lines_of(run_tool({"show", dir / "odd.cur"}).out).back(),
+            "hot spot: hotcol 1, hotrow 5");
 }
 
 TEST(Commands, TransformWritesMovedShapeAndHotSpot) {

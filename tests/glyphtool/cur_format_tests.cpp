@@ -18,7 +18,9 @@ using testing::random_shape;
 
 std::uint32_t u32_at(const std::string& bytes, std::size_t at) { return *get_u32(bytes, at); }
 std::uint32_t u16_at(const std::string& bytes, std::size_t at) { return *get_u16(bytes, at); }
-std::uint8_t byte_at(const std::string& bytes, std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); }
+std::uint8_t byte_at(const std::string& bytes, std::size_t at) {
+  return static_cast<std::uint8_t>(bytes[at]);
+}
 
 // A 1-bit 32x32 cursor made by hand, independent of the writer under test.
 std::string hand_made_cur(const std::function<PixelKind(int, int)>& kind_at, int hot_x, int hot_y) {
@@ -78,12 +80,15 @@ TEST(CurFormat, AndMaskIsTheScreenMaskAndXorBitmapTheCursorMask) {
   const std::size_t and_at = xor_at + 32 * 4;
   const auto row = [&](std::size_t base, int y) {  // rows are stored bottom first
     const std::size_t at = base + static_cast<std::size_t>(31 - y) * 4;
-    return static_cast<std::uint32_t>(byte_at(bytes, at)) << 24 | static_cast<std::uint32_t>(byte_at(bytes, at + 1)) << 16 |
+    return static_cast<std::uint32_t>(byte_at(bytes, at)) << 24 |
+           static_cast<std::uint32_t>(byte_at(bytes, at + 1)) << 16 |
            static_cast<std::uint32_t>(byte_at(bytes, at + 2)) << 8 | byte_at(bytes, at + 3);
   };
   for (int y = 0; y < 16; ++y) {
-    EXPECT_EQ(row(and_at, y), static_cast<std::uint32_t>(shape::arrowshape[static_cast<std::size_t>(y)]) << 16 | 0xFFFFU);
-    EXPECT_EQ(row(xor_at, y), static_cast<std::uint32_t>(shape::arrowshape[static_cast<std::size_t>(16 + y)]) << 16);
+    EXPECT_EQ(row(and_at, y),
+              static_cast<std::uint32_t>(shape::arrowshape[static_cast<std::size_t>(y)]) << 16 | 0xFFFFU);
+    EXPECT_EQ(row(xor_at, y), static_cast<std::uint32_t>(shape::arrowshape[static_cast<std::size_t>(16 + y)])
+                                  << 16);
   }
   for (int y = 16; y < 32; ++y) {  // below the shape: transparent
     EXPECT_EQ(row(and_at, y), 0xFFFFFFFFU);
@@ -139,12 +144,15 @@ TEST(CurFormat, ContentOrHotSpotBeyondOneSquareIsRefusedNamingThePixel) {
     const char* named;
   };
   const std::vector<Case> cases = {
-      {"17 columns wide", [](int x, int y) { return (y == 3 && x <= 16) ? PixelKind::Black : PixelKind::Transparent; },
-       0, 0, "pixel (x 16, y 3)"},
-      {"17 rows tall", [](int x, int y) { return (x == 5 && y >= 4 && y <= 20) ? PixelKind::White : PixelKind::Transparent; },
+      {"17 columns wide",
+       [](int x, int y) { return (y == 3 && x <= 16) ? PixelKind::Black : PixelKind::Transparent; }, 0, 0,
+       "pixel (x 16, y 3)"},
+      {"17 rows tall",
+       [](int x, int y) { return (x == 5 && y >= 4 && y <= 20) ? PixelKind::White : PixelKind::Transparent; },
        5, 4, "pixel (x 5, y 20)"},
-      {"hot spot far from the pixels", [](int x, int y) { return (x < 4 && y < 4) ? PixelKind::Black : PixelKind::Transparent; },
-       30, 2, "hot spot (x 30, y 2)"},
+      {"hot spot far from the pixels",
+       [](int x, int y) { return (x < 4 && y < 4) ? PixelKind::Black : PixelKind::Transparent; }, 30, 2,
+       "hot spot (x 30, y 2)"},
   };
   for (const Case& c : cases) {
     const ReadResult read = read_cur(hand_made_cur(c.kind_at, c.hot_x, c.hot_y));

@@ -16,14 +16,16 @@ using testing::arrow_tipped;
 
 TEST(XbmFormat, ArrowSourceAndMaskBits) {
   const XbmPair pair = write_xbm("arrow", arrow_tipped());
-  EXPECT_TRUE(pair.source.starts_with("#define arrow_width 16\n#define arrow_height 16\n"
-                                      "#define arrow_x_hot 1\n#define arrow_y_hot 0\n"
-                                      "static unsigned char arrow_bits[] = {\n   0x06, 0x00, 0x0a, 0x00,"))
+  EXPECT_TRUE(
+      pair.source.starts_with("#define arrow_width 16\n#define arrow_height 16\n"
+                              "#define arrow_x_hot 1\n#define arrow_y_hot 0\n"
+                              "static unsigned char arrow_bits[] = {\n   0x06, 0x00, 0x0a, 0x00,"))
       << pair.source;
   // Row 0 ".##": the two black pixels, least significant bit leftmost. Row 1 ".#O#":
   // black at 1 and 3 in the source, all three shown in the mask.
-  EXPECT_TRUE(pair.mask.starts_with("#define arrow_mask_width 16\n#define arrow_mask_height 16\n"
-                                    "static unsigned char arrow_mask_bits[] = {\n   0x06, 0x00, 0x0e, 0x00,"))
+  EXPECT_TRUE(
+      pair.mask.starts_with("#define arrow_mask_width 16\n#define arrow_mask_height 16\n"
+                            "static unsigned char arrow_mask_bits[] = {\n   0x06, 0x00, 0x0e, 0x00,"))
       << pair.mask;
   EXPECT_EQ(xbm_mask_path("dir.d/arrow.xbm"), "dir.d/arrow_mask.xbm");
   EXPECT_EQ(identifier_of("my arrow-2"), "my_arrow_2");
@@ -47,11 +49,12 @@ TEST(XbmFormat, PairsReadBackAndALoneBitmapShowsOnlyItsSetBits) {
 }
 
 TEST(XbmFormat, SmallerBitmapsMinusOneHotSpotAndDamage) {
-  const std::string small = "#define s_width 3\n#define s_height 2\n#define s_x_hot -1\n#define s_y_hot -1\n"
-                            "static char s_bits[] = { 0x05, 0x02 };\n";
+  const std::string small =
+      "#define s_width 3\n#define s_height 2\n#define s_x_hot -1\n#define s_y_hot -1\n"
+      "static char s_bits[] = { 0x05, 0x02 };\n";
   const ReadResult read = read_xbm(small, std::nullopt);
   ASSERT_TRUE(read.shape) << read.error;
-  EXPECT_EQ(read.shape->hotcol, 0);  // -1: none
+  EXPECT_EQ(read.shape->hotcol, 0);         // -1: none
   EXPECT_EQ(read.shape->words[0], 0x5FFF);  // "#.#" then transparent
   EXPECT_EQ(read.shape->words[1], 0xBFFF);
   EXPECT_FALSE(read_xbm("#define a_width 17\n#define a_height 1\n{0,0,0}", std::nullopt).shape);
@@ -83,10 +86,10 @@ TEST(PngFormat, AlphaBelowHalfIsTransparentDarkIsBlackLightIsWhite) {
     PixelKind kind;
   };
   const std::vector<Case> cases = {
-      {{0, 0, 0, 127}, PixelKind::Transparent},   {{255, 255, 255, 127}, PixelKind::Transparent},
-      {{0, 0, 0, 128}, PixelKind::Black},         {{127, 127, 127, 255}, PixelKind::Black},
-      {{129, 129, 129, 255}, PixelKind::White},   {{0, 255, 0, 255}, PixelKind::White},   // green is light
-      {{0, 0, 255, 255}, PixelKind::Black},       {{255, 255, 255, 255}, PixelKind::White},
+      {{0, 0, 0, 127}, PixelKind::Transparent}, {{255, 255, 255, 127}, PixelKind::Transparent},
+      {{0, 0, 0, 128}, PixelKind::Black},       {{127, 127, 127, 255}, PixelKind::Black},
+      {{129, 129, 129, 255}, PixelKind::White}, {{0, 255, 0, 255}, PixelKind::White},  // green is light
+      {{0, 0, 255, 255}, PixelKind::Black},     {{255, 255, 255, 255}, PixelKind::White},
   };
   for (const Case& c : cases) {
     RgbaImage one(1, 1, c.colour);
@@ -120,7 +123,7 @@ TEST(Render, KindsOverBackgroundsAndTheHotSpotFrame) {
   EXPECT_EQ(checker.at(13, 2).r, 255 - background_at(Background::Checker, 13, 2, 4).r);
   EXPECT_EQ(checker.at(4, 0), (Rgba{255, 0, 0, 255}));  // frame of the hot pixel (column 1)
   EXPECT_EQ(checker.at(7, 3), (Rgba{255, 0, 0, 255}));
-  EXPECT_EQ(checker.at(5, 1), (Rgba{0, 0, 0, 255}));    // inside the frame: the pixel itself
+  EXPECT_EQ(checker.at(5, 1), (Rgba{0, 0, 0, 255}));  // inside the frame: the pixel itself
 }
 
 }  // namespace

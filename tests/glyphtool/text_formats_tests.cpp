@@ -41,7 +41,8 @@ TEST(PicFormat, HotSpotLineAndLooseEndings) {
   EXPECT_EQ(*read.shape, arrow_tipped());
 
   std::string picture_only;
-  for (int row = 0; row < 16; ++row) picture_only += testing::lines_of(write_pic(s))[static_cast<std::size_t>(row)] + "\n";
+  for (int row = 0; row < 16; ++row)
+    picture_only += testing::lines_of(write_pic(s))[static_cast<std::size_t>(row)] + "\n";
   ASSERT_TRUE(read_pic(picture_only).shape);
   EXPECT_EQ(read_pic(picture_only).shape->hotcol, 0);
 }

@@ -52,7 +52,10 @@ TEST(Transforms, CompositionsToTheIdentityGiveBackShapeAndHotSpot) {
     const auto s = testing::random_shape(random, i % 4 != 0);
     const int dx = offset(random), dy = offset(random);
     const std::vector<std::vector<TransformStep>> identities = {
-        {{TransformKind::Rotate, 90}, {TransformKind::Rotate, 90}, {TransformKind::Rotate, 90}, {TransformKind::Rotate, 90}},
+        {{TransformKind::Rotate, 90},
+         {TransformKind::Rotate, 90},
+         {TransformKind::Rotate, 90},
+         {TransformKind::Rotate, 90}},
         {{TransformKind::Rotate, 90}, {TransformKind::Rotate, 270}},
         {{TransformKind::FlipH}, {TransformKind::FlipH}},
         {{TransformKind::FlipV}, {TransformKind::FlipV}},
@@ -60,7 +63,8 @@ TEST(Transforms, CompositionsToTheIdentityGiveBackShapeAndHotSpot) {
         {{TransformKind::Shift, dx, dy}, {TransformKind::Shift, -dx, -dy}},
         {{TransformKind::Invert}, {TransformKind::Invert}},
     };
-    for (std::size_t k = 0; k < identities.size(); ++k) ASSERT_EQ(apply_steps(s, identities[k]), s) << i << "/" << k;
+    for (std::size_t k = 0; k < identities.size(); ++k)
+      ASSERT_EQ(apply_steps(s, identities[k]), s) << i << "/" << k;
     ASSERT_NE(rotate(s, 90), s) << "a rotation must change a random shape";
   }
 }
@@ -92,9 +96,10 @@ TEST(InvertedPixels, ReplacedByTheChosenKindAndCounted) {
   s.words[16] = 0x8001;  // two inverted pixels in row 0
   s.words[20] = 0x0100;  // one in row 4
   EXPECT_EQ(count_inverted(s.words), 3);
-  for (const auto& [as, kind] : std::vector<std::pair<InvertedAs, PixelKind>>{
-           {InvertedAs::Black, PixelKind::Black}, {InvertedAs::White, PixelKind::White},
-           {InvertedAs::Transparent, PixelKind::Transparent}}) {
+  for (const auto& [as, kind] :
+       std::vector<std::pair<InvertedAs, PixelKind>>{{InvertedAs::Black, PixelKind::Black},
+                                                     {InvertedAs::White, PixelKind::White},
+                                                     {InvertedAs::Transparent, PixelKind::Transparent}}) {
     const Replaced r = replace_inverted(s, as);
     EXPECT_EQ(r.count, 3);
     EXPECT_EQ(count_inverted(r.shape.words), 0);

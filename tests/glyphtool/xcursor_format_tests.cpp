@@ -28,13 +28,15 @@ TEST(XcursorFormat, OneImagePerSizeWithScaledHotSpotAndPixels) {
     EXPECT_EQ(u32_at(bytes, toc + 4), size);
     const std::size_t at = u32_at(bytes, toc + 8);
     EXPECT_EQ(u32_at(bytes, at + 4), 0xFFFD0002U);
-    EXPECT_EQ(u32_at(bytes, at + 16), size);  // width
-    EXPECT_EQ(u32_at(bytes, at + 20), size);  // height
+    EXPECT_EQ(u32_at(bytes, at + 16), size);         // width
+    EXPECT_EQ(u32_at(bytes, at + 20), size);         // height
     EXPECT_EQ(u32_at(bytes, at + 24), 3 * (i + 1));  // x = (hotcol - 1) * factor
     EXPECT_EQ(u32_at(bytes, at + 28), 6 * (i + 1));
-    const auto argb = [&](std::uint32_t x, std::uint32_t y) { return u32_at(bytes, at + 36 + 4 * (y * size + x)); };
+    const auto argb = [&](std::uint32_t x, std::uint32_t y) {
+      return u32_at(bytes, at + 36 + 4 * (y * size + x));
+    };
     const std::uint32_t f = static_cast<std::uint32_t>(i + 1);
-    EXPECT_EQ(argb(0, 0), 0U);                      // row 0 ".##": transparent
+    EXPECT_EQ(argb(0, 0), 0U);                       // row 0 ".##": transparent
     EXPECT_EQ(argb(1 * f + f - 1, 0), 0xFF000000U);  // black, last pixel of its block
     EXPECT_EQ(argb(2 * f, 1 * f), 0xFFFFFFFFU);      // row 1 ".#O#": white
   }
@@ -44,7 +46,8 @@ TEST(XcursorFormat, ShapesReadBackFromAnySingleSize) {
   std::mt19937 random(11);
   for (int i = 0; i < 100; ++i) {
     const auto s = testing::without_inverted(testing::random_shape(random));
-    for (const std::vector<int>& sizes : {kDefaultXcursorSizes, std::vector<int>{48}, std::vector<int>{64, 32}}) {
+    for (const std::vector<int>& sizes :
+         {kDefaultXcursorSizes, std::vector<int>{48}, std::vector<int>{64, 32}}) {
       const ReadResult back = read_xcursor(write_xcursor(s, sizes));
       ASSERT_TRUE(back.shape) << back.error;
       ASSERT_EQ(*back.shape, s) << i;

@@ -29,10 +29,12 @@ namespace fs = std::filesystem;
 // Keys worth pressing: the commands in both cases, the keys the dialogs and the list
 // react to, and a few that should do nothing. ESC and QUIT end a session, so they are rare.
 const std::vector<std::string> kCommonKeys = {
-    "S", "s", "C", "c", "H", "h", "T", "t", "R", "r", "N", "n", "?", "P", "p", "Z", "z",
-    "G", "g", "UP", "DOWN", "LEFT", "RIGHT", "ENTER", "ENTER", "ENTER", "BACKSPACE", "Y",
-    "y", "N", "A", "a", "B", "b", "C", "P", "*", ",", "1", "HOME", "END", "PGUP", "PGDN",
-    "INS", "DEL", "F1", "F10", "F12", "CTRL+HOME", "CTRL+END", "CTRL+PGUP", "CTRL+PGDN"};
+    "S",  "s",   "C",    "c",         "H",        "h",         "T",        "t",     "R",
+    "r",  "N",   "n",    "?",         "P",        "p",         "Z",        "z",     "G",
+    "g",  "UP",  "DOWN", "LEFT",      "RIGHT",    "ENTER",     "ENTER",    "ENTER", "BACKSPACE",
+    "Y",  "y",   "N",    "A",         "a",        "B",         "b",        "C",     "P",
+    "*",  ",",   "1",    "HOME",      "END",      "PGUP",      "PGDN",     "INS",   "DEL",
+    "F1", "F10", "F12",  "CTRL+HOME", "CTRL+END", "CTRL+PGUP", "CTRL+PGDN"};
 const std::vector<std::string> kRareKeys = {"ESC", "Q", "q"};
 
 // Characters of typed names: letters, digits and everything that must be refused.
@@ -65,8 +67,7 @@ class Monkey {
     } else if (kind < 78) {
       const bool rare = pick(0, 99) < 2;
       const auto& keys = rare ? kRareKeys : kCommonKeys;
-      out << "key " << keys[static_cast<std::size_t>(pick(0, static_cast<int>(keys.size()) - 1))]
-          << "\n";
+      out << "key " << keys[static_cast<std::size_t>(pick(0, static_cast<int>(keys.size()) - 1))] << "\n";
     } else if (kind < 90) {
       // Half the names are plain ones the dialog takes, so that saves and loads happen.
       const std::string_view alphabet = pick(0, 1) == 0 ? kPlainCharacters : kNameCharacters;
@@ -113,7 +114,8 @@ std::optional<shape::FileForm> form_of(const fs::path& file) {
 
 std::vector<std::string> listing(const fs::path& directory) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(directory))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -130,7 +132,8 @@ MonkeyOutcome run_monkey(unsigned seed, long events, const fs::path& scratch) {
   constexpr int kChunkEvents = 600;
   while (outcome.events_delivered < events) {
     const std::string script = monkey.chunk(kChunkEvents);
-    platform::HeadlessSession session(script, platform::MachineOptions{platform::MouseVector::Driver, scratch});
+    platform::HeadlessSession session(script,
+                                      platform::MachineOptions{platform::MouseVector::Driver, scratch});
     const auto started = std::chrono::steady_clock::now();
     const int status = session.run(editor::run);
     if (std::getenv("GLYPH_MONKEY_TRACE")) {
@@ -155,8 +158,8 @@ class MonkeyTest : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(MonkeyTest, NeitherCrashesNorWritesOutsideItsDirectoryNorWritesBadFiles) {
   const unsigned seed = GetParam();
-  const fs::path sandbox = fs::temp_directory_path() / ("glyph-monkey-" + std::to_string(seed) + "-" +
-                                                        std::to_string(::getpid()));
+  const fs::path sandbox =
+      fs::temp_directory_path() / ("glyph-monkey-" + std::to_string(seed) + "-" + std::to_string(::getpid()));
   const fs::path scratch = sandbox / "scratch";
   fs::remove_all(sandbox);
   fs::create_directories(scratch);
@@ -166,7 +169,8 @@ TEST_P(MonkeyTest, NeitherCrashesNorWritesOutsideItsDirectoryNorWritesBadFiles) 
   ASSERT_FALSE(HasFailure());
   EXPECT_GE(outcome.events_delivered, 35'000);
 
-  EXPECT_EQ(listing(sandbox), std::vector<std::string>{"scratch"}) << "a file was written beside the scratch directory";
+  EXPECT_EQ(listing(sandbox), std::vector<std::string>{"scratch"})
+      << "a file was written beside the scratch directory";
   EXPECT_EQ(listing(fs::current_path()), cwd_before) << "a file was written in the working directory";
   int files = 0;
   for (const auto& entry : fs::directory_iterator(scratch)) {

@@ -13,7 +13,8 @@ namespace {
 using testing::FakeHost;
 
 TEST(Ticks, SecondsToTicksRoundsToTheNearestTick) {
-  const std::pair<double, int> cases[] = {{0.2, 4}, {1, 18}, {5, 91}, {0, 0}, {0.5, 9}, {0.1, 2}, {2.5, 46}, {10, 182}};
+  const std::pair<double, int> cases[] = {{0.2, 4}, {1, 18},  {5, 91},   {0, 0},
+                                          {0.5, 9}, {0.1, 2}, {2.5, 46}, {10, 182}};
   for (const auto& [seconds, ticks] : cases) EXPECT_EQ(seconds_to_ticks(seconds), ticks) << seconds;
   EXPECT_DOUBLE_EQ(kTicksPerSecond, 1193182.0 / 65536.0);
 }

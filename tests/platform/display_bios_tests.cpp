@@ -17,8 +17,8 @@ void two_pass_text(Display& display, std::string_view text, int row, int column,
                    int background) {
   display.bios_write_string(row - 1, column - 1, static_cast<std::uint8_t>(background),
                             std::string(text.size(), '\xDB'));
-  display.bios_write_string(row - 1, column - 1,
-                            static_cast<std::uint8_t>(128 + (foreground ^ background)), text);
+  display.bios_write_string(row - 1, column - 1, static_cast<std::uint8_t>(128 + (foreground ^ background)),
+                            text);
 }
 
 class BiosGraphics : public ::testing::Test {
@@ -46,8 +46,9 @@ TEST_F(BiosGraphics, TwoPassTextColoursExactlyItsCells) {
           continue;
         }
         const char ch = x < 192 ? 'O' : 'K';
-        const bool on = (glyph(static_cast<std::uint8_t>(ch))[static_cast<std::size_t>(y - 224)] >>
-                         (7 - (x - 184) % 8)) & 1;
+        const bool on =
+            (glyph(static_cast<std::uint8_t>(ch))[static_cast<std::size_t>(y - 224)] >> (7 - (x - 184) % 8)) &
+            1;
         ASSERT_EQ(display.pixel(x, y), on ? c.foreground : c.background) << x << "," << y;
       }
     }

@@ -58,8 +58,7 @@ TEST(PngWriter, EveryPaletteIndexBecomesItsColour) {
 TEST(PngWriter, ReportsFailure) {
   const std::vector<std::uint8_t> frame(640 * 480, 0);
   EXPECT_FALSE(write_png("no-such-directory/x.png", frame, 640, 480));
-  const std::string path =
-      (std::filesystem::temp_directory_path() / "display_png_short.png").string();
+  const std::string path = (std::filesystem::temp_directory_path() / "display_png_short.png").string();
   EXPECT_FALSE(write_png(path, std::vector<std::uint8_t>(100, 0), 640, 480));
 }
 

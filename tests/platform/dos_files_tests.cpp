@@ -61,20 +61,20 @@ TEST(DosWildcard, MatchesAsDosDoesOnShortNames) {
     bool match;
   };
   const Case cases[] = {
-      {"*.*", "ARROW.TXT", true},      {"*.*", "README", true},
-      {"*.TXT", "ARROW.TXT", true},    {"*.TXT", "arrow.txt", true},
-      {"*.txt", "ARROW.TXT", true},    {"*.TXT", "ARROW.BAS", false},
+      {"*.*", "ARROW.TXT", true},         {"*.*", "README", true},
+      {"*.TXT", "ARROW.TXT", true},       {"*.TXT", "arrow.txt", true},
+      {"*.txt", "ARROW.TXT", true},       {"*.TXT", "ARROW.BAS", false},
       {"*.TXT", "ARROW.TXTX", false},  // not an 8.3 name
-      {"*.TXT", "ARROW", false},       {"*", "ARROW", true},
-      {"*", "ARROW.TXT", false},       // "*" alone means an empty extension
-      {"ARROW.*", "arrow.pas", true},  {"ARROW.*", "ARROW", true},
-      {"ARROW.*", "ARROWS.C", false},  {"A?ROW.C", "AXROW.C", true},
-      {"A?ROW.C", "AROW.C", false},    {"ARROW?.C", "ARROW.C", true},  // "?" matches a blank
-      {"A*B.TXT", "AXYZ.TXT", true},   // the name part ends at its "*"
-      {"*.T?T", "NOTES.TXT", true},    {"*.T?T", "NOTES.TT", false},
-      {"ARROW.TXT", "arrow.TXT", true}, {"ARROW.TXT", "ARROW.TX", false},
+      {"*.TXT", "ARROW", false},          {"*", "ARROW", true},
+      {"*", "ARROW.TXT", false},  // "*" alone means an empty extension
+      {"ARROW.*", "arrow.pas", true},     {"ARROW.*", "ARROW", true},
+      {"ARROW.*", "ARROWS.C", false},     {"A?ROW.C", "AXROW.C", true},
+      {"A?ROW.C", "AROW.C", false},       {"ARROW?.C", "ARROW.C", true},  // "?" matches a blank
+      {"A*B.TXT", "AXYZ.TXT", true},                                      // the name part ends at its "*"
+      {"*.T?T", "NOTES.TXT", true},       {"*.T?T", "NOTES.TT", false},
+      {"ARROW.TXT", "arrow.TXT", true},   {"ARROW.TXT", "ARROW.TX", false},
       {"*.*", "LONGFILENAME.TXT", false}, {"*.*", ".hidden", false},
-      {"*.*", "A B.TXT", false},       {"*.C", "X.C", true},
+      {"*.*", "A B.TXT", false},          {"*.C", "X.C", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(dos_wildcard_match(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
@@ -99,8 +99,7 @@ TEST_F(DosFilesTest, ListsOrdinaryShortNamesInDirectoryOrderUpperCased) {
   }
   const DosFiles files(dir_);
   EXPECT_EQ(files.list("*.TXT", 499), expected);
-  EXPECT_EQ(files.list("*.TXT", 2),
-            std::vector<std::string>(expected.begin(), expected.begin() + 2));
+  EXPECT_EQ(files.list("*.TXT", 2), std::vector<std::string>(expected.begin(), expected.begin() + 2));
   EXPECT_EQ(files.list("*.*", 499).size(), 5u);  // and NOTES.DOC, ARROW.BAS
   EXPECT_TRUE(files.list("*.XYZ", 499).empty());
   EXPECT_TRUE(DosFiles(dir_ / "missing").list("*.*", 499).empty());
@@ -168,7 +167,8 @@ TEST_F(DosFilesTest, WriteFailingHalfWayKeepsTheOldFile) {
   write("ARROW.TXT", "old");
   DosFiles files(dir_);
   // The file size limit makes the write itself fail, even for root.
-  struct sigaction ignore {}, previous {};
+  struct sigaction ignore {
+  }, previous{};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGXFSZ, &ignore, &previous);
   rlimit old_limit{};

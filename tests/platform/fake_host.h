@@ -18,10 +18,18 @@ struct NothingLeft {};
 
 class FakeHost : public Host {
  public:
-  struct KeyInput { Key key; };
-  struct ScreenMove { int x, y; };
-  struct DriverMove { int x, y; };
-  struct ButtonInput { int bits; };
+  struct KeyInput {
+    Key key;
+  };
+  struct ScreenMove {
+    int x, y;
+  };
+  struct DriverMove {
+    int x, y;
+  };
+  struct ButtonInput {
+    int bits;
+  };
   using Input = std::variant<KeyInput, ScreenMove, DriverMove, ButtonInput>;
   struct Event {
     double at_s;
@@ -79,15 +87,12 @@ class FakeHost : public Host {
     last_frame.assign(frame.pixels.begin(), frame.pixels.end());
   }
 
-  void tone(double frequency_hz, double duration_s) override {
-    tones.push_back({frequency_hz, duration_s});
-  }
+  void tone(double frequency_hz, double duration_s) override { tones.push_back({frequency_hz, duration_s}); }
 
   // --- Reading back ---
   int waits_for_input_alone() const {
-    return static_cast<int>(std::count_if(waits.begin(), waits.end(), [](const Wait& w) {
-      return std::isinf(w.deadline_s);
-    }));
+    return static_cast<int>(
+        std::count_if(waits.begin(), waits.end(), [](const Wait& w) { return std::isinf(w.deadline_s); }));
   }
 
   double clock_s = 0;

@@ -35,8 +35,7 @@ TEST(FrameConvert, FastMatchesReferenceAtEveryScaleAndLeavesPaddingAlone) {
     ASSERT_EQ(fast, slow) << "scale " << scale;
     EXPECT_EQ(fast[pitch - 1], kUntouched);  // the padding past each row
     EXPECT_EQ(fast[0], xrgb_of_index(frame[0]));
-    EXPECT_EQ(fast[pitch * static_cast<std::size_t>(scale) - 6],
-              xrgb_of_index(frame[kWidth - 1]));
+    EXPECT_EQ(fast[pitch * static_cast<std::size_t>(scale) - 6], xrgb_of_index(frame[kWidth - 1]));
   }
 }
 

@@ -120,8 +120,7 @@ TEST(HeadlessHost, MouseStepsAndAClickNeedAWaitBetweenPressAndRelease) {
     return 0;
   });
   // The right click without a wait is never seen pressed; the move is clipped to the range.
-  const std::vector<std::array<int, 4>> expected = {
-      {0, 1, 100, 200}, {50, 0, 100, 200}, {150, 0, 639, 0}};
+  const std::vector<std::array<int, 4>> expected = {{0, 1, 100, 200}, {50, 0, 100, 200}, {150, 0, 639, 0}};
   EXPECT_EQ(changes, expected);
 }
 
@@ -174,9 +173,9 @@ TEST(HeadlessHost, ShotFilesAreWrittenWhenAsked) {
   std::array<char, 8> signature{};
   png.read(signature.data(), signature.size());
   EXPECT_EQ(std::string(signature.data(), 8), "\x89PNG\r\n\x1a\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory),
-                          std::filesystem::directory_iterator()),
-            1);
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(directory), std::filesystem::directory_iterator()),
+      1);
   std::filesystem::remove_all(directory);
 }
 
@@ -187,9 +186,8 @@ TEST(HeadlessHost, AShotThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
   HeadlessSession session("shot " + file + "\nwait 10\nkey q\n");
   session.host().write_shot_files(true);
   ::testing::internal::CaptureStderr();
-  const int status = session.run([](Machine& machine) {
-    return machine.keyboard().read_wait().ascii == 'q' ? 9 : 0;
-  });
+  const int status =
+      session.run([](Machine& machine) { return machine.keyboard().read_wait().ascii == 'q' ? 9 : 0; });
   const std::string message = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 9);
   EXPECT_NE(message.find(file), std::string::npos) << message;

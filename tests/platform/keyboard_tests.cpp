@@ -19,10 +19,9 @@ struct KeyboardTest : ::testing::Test {
 
 // The DOS scan codes of the keys without a character.
 const std::pair<const char*, std::uint8_t> kExtendedKeys[] = {
-    {"F1", 59},      {"F10", 68},       {"F11", 133},      {"F12", 134},    {"Home", 71},
-    {"Up", 72},      {"PgUp", 73},      {"Left", 75},      {"Right", 77},   {"End", 79},
-    {"Down", 80},    {"PgDn", 81},      {"Ins", 82},       {"Del", 83},     {"Ctrl+End", 117},
-    {"Ctrl+PgDn", 118}, {"Ctrl+Home", 119}, {"Ctrl+PgUp", 132},
+    {"F1", 59},   {"F10", 68},  {"F11", 133},      {"F12", 134},       {"Home", 71},       {"Up", 72},
+    {"PgUp", 73}, {"Left", 75}, {"Right", 77},     {"End", 79},        {"Down", 80},       {"PgDn", 81},
+    {"Ins", 82},  {"Del", 83},  {"Ctrl+End", 117}, {"Ctrl+PgDn", 118}, {"Ctrl+Home", 119}, {"Ctrl+PgUp", 132},
 };
 
 TEST_F(KeyboardTest, ScanCodeConstants) {

@@ -60,7 +60,7 @@ TEST(LineEntry, BackspaceOnTheGraphicsScreenBlacksTheCell) {
   Display& display = machine.display();
   display.set_mode(ScreenMode::Graphics640x480);
   display.set_colour(15);
-  display.locate(2, 3);  // the cell from pixel (16, 16)
+  display.locate(2, 3);         // the cell from pixel (16, 16)
   host.type_at(0, "\xdb\xdb");  // full blocks fill their cells
   host.key_at(0, kBackspaceKey);
   host.key_at(0, kEnterKey);

@@ -94,9 +94,8 @@ TEST_F(MouseDriverTest, ScreenPixelsMapOntoTheWholeRange) {
     int max_x, max_y, screen_x, screen_y, driver_x, driver_y;
   };
   const Case cases[] = {
-      {639, 479, 0, 0, 0, 0},       {639, 479, 639, 479, 639, 479},
-      {639, 479, 320, 240, 320, 240}, {640, 480, 639, 479, 640, 480},
-      {640, 480, 0, 0, 0, 0},       {640, 480, 5000, -3, 640, 0},
+      {639, 479, 0, 0, 0, 0},         {639, 479, 639, 479, 639, 479}, {639, 479, 320, 240, 320, 240},
+      {640, 480, 639, 479, 640, 480}, {640, 480, 0, 0, 0, 0},         {640, 480, 5000, -3, 640, 0},
   };
   for (const Case& c : cases) {
     call(machine, 7, 0, 0, reg(c.max_x));
@@ -158,8 +157,7 @@ TEST_P(NoDriverTest, EveryFunctionIsHarmless) {
   EXPECT_EQ(std::count(frame.begin(), frame.end(), 9), 640 * 480);
 }
 
-INSTANTIATE_TEST_SUITE_P(Vectors, NoDriverTest,
-                         ::testing::Values(MouseVector::None, MouseVector::Iret));
+INSTANTIATE_TEST_SUITE_P(Vectors, NoDriverTest, ::testing::Values(MouseVector::None, MouseVector::Iret));
 
 // --- The pointer picture ---
 
@@ -167,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Vectors, NoDriverTest,
 // cursor 1 inverts all four bits.
 TEST_F(MouseDriverTest, CompositeGivesTheFourPixelKinds) {
   std::array<std::uint16_t, 32> words{};
-  words[0] = 0xC000;       // columns 0, 1: screen mask 1
+  words[0] = 0xC000;            // columns 0, 1: screen mask 1
   words[16] = 0x4000 | 0x1000;  // column 1 and 3: cursor mask 1
   for (int row = 1; row < 16; ++row) words[static_cast<std::size_t>(row)] = 0xFFFF;  // transparent
   call(machine, 9, 2, 1, 0, words.data());

@@ -21,8 +21,8 @@ std::variant<RunOptions, std::string> parse(std::vector<std::string_view> args) 
 }
 
 TEST(RunOptions, GoodOptions) {
-  const auto parsed = parse({"--headless", "--script", "a.txt", "--shot=end.png", "--scale",
-                             "3", "--iret-mouse-vector"});
+  const auto parsed =
+      parse({"--headless", "--script", "a.txt", "--shot=end.png", "--scale", "3", "--iret-mouse-vector"});
   ASSERT_TRUE(std::holds_alternative<RunOptions>(parsed)) << std::get<std::string>(parsed);
   const RunOptions& options = std::get<RunOptions>(parsed);
   EXPECT_TRUE(options.headless);
@@ -52,9 +52,11 @@ TEST(RunOptions, GoodOptions) {
 
 TEST(RunOptions, BadOptionsGiveAMessage) {
   const std::vector<std::vector<std::string_view>> cases = {
-      {"--bogus"},      {"file.txt"},   {"--script"},          {"--shot"},
-      {"--scale"},      {"--scale", "0"}, {"--scale", "x2"},   {"--scale=17"},
-      {"--headless=1"}, {"--no-mouse-driver", "--iret-mouse-vector"},
+      {"--bogus"},          {"file.txt"},
+      {"--script"},         {"--shot"},
+      {"--scale"},          {"--scale", "0"},
+      {"--scale", "x2"},    {"--scale=17"},
+      {"--headless=1"},     {"--no-mouse-driver", "--iret-mouse-vector"},
       {"--trace-frames=1"}, {"--trace"},
   };
   for (const auto& args : cases) {
@@ -84,8 +86,8 @@ class RunProgram : public ::testing::Test {
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
-    return run_program(static_cast<int>(args.size()), argv.data(),
-                       ProgramInfo{"prog", "a test program"}, program);
+    return run_program(static_cast<int>(args.size()), argv.data(), ProgramInfo{"prog", "a test program"},
+                       program);
   }
   std::filesystem::path directory_;
   std::filesystem::path previous_;
@@ -106,9 +108,8 @@ TEST_F(RunProgram, HelpAndVersionDoNotStartTheProgram) {
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(run({"--help"}, program), 0);
   const std::string help = ::testing::internal::GetCapturedStdout();
-  for (const char* word : {"--headless", "--script", "--shot", "--no-mouse-driver",
-                           "--iret-mouse-vector", "--scale", "--trace-frames", "type TEXT",
-                           "wait MS"}) {
+  for (const char* word : {"--headless", "--script", "--shot", "--no-mouse-driver", "--iret-mouse-vector",
+                           "--scale", "--trace-frames", "type TEXT", "wait MS"}) {
     EXPECT_THAT(help, ::testing::HasSubstr(word));
   }
   // It reads on an 80-column terminal.

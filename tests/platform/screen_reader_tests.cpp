@@ -17,8 +17,8 @@ TEST(ScreenReader, ReadsTextWrittenInSeveralColours) {
     int colour;
   };
   display.locate(26, 12);
-  for (const Piece p : {Piece{"BIT: ", 14}, Piece{" 15 ", 12}, Piece{"   ", 12},
-                        Piece{"ROW: ", 14}, Piece{" 16 ", 12}}) {
+  for (const Piece p :
+       {Piece{"BIT: ", 14}, Piece{" 15 ", 12}, Piece{"   ", 12}, Piece{"ROW: ", 14}, Piece{" 16 ", 12}}) {
     display.set_colour(p.colour);
     display.print(p.text);
   }

@@ -17,15 +17,15 @@ TEST(KeyFromName, NamesGiveDosCodes) {
     Key key;
   };
   const Case cases[] = {
-      {"ENTER", {13, 0}},       {"ESC", {27, 0}},         {"BACKSPACE", {8, 0}},
-      {"UP", {0, 72}},          {"DOWN", {0, 80}},        {"LEFT", {0, 75}},
-      {"RIGHT", {0, 77}},       {"HOME", {0, 71}},        {"END", {0, 79}},
-      {"PGUP", {0, 73}},        {"PGDN", {0, 81}},        {"INS", {0, 82}},
-      {"DEL", {0, 83}},         {"F1", {0, 59}},          {"F10", {0, 68}},
-      {"F11", {0, 133}},        {"F12", {0, 134}},        {"CTRL+HOME", {0, 119}},
-      {"CTRL+END", {0, 117}},   {"CTRL+PGUP", {0, 132}},  {"CTRL+PGDN", {0, 118}},
-      {"enter", {13, 0}},       {"Ctrl+PgDn", {0, 118}},  {"a", {'a', 0}},
-      {"A", {'A', 0}},          {"#", {'#', 0}},          {"1", {'1', 0}},
+      {"ENTER", {13, 0}},      {"ESC", {27, 0}},        {"BACKSPACE", {8, 0}},
+      {"UP", {0, 72}},         {"DOWN", {0, 80}},       {"LEFT", {0, 75}},
+      {"RIGHT", {0, 77}},      {"HOME", {0, 71}},       {"END", {0, 79}},
+      {"PGUP", {0, 73}},       {"PGDN", {0, 81}},       {"INS", {0, 82}},
+      {"DEL", {0, 83}},        {"F1", {0, 59}},         {"F10", {0, 68}},
+      {"F11", {0, 133}},       {"F12", {0, 134}},       {"CTRL+HOME", {0, 119}},
+      {"CTRL+END", {0, 117}},  {"CTRL+PGUP", {0, 132}}, {"CTRL+PGDN", {0, 118}},
+      {"enter", {13, 0}},      {"Ctrl+PgDn", {0, 118}}, {"a", {'a', 0}},
+      {"A", {'A', 0}},         {"#", {'#', 0}},         {"1", {'1', 0}},
       {"\xC3\xA9", {0x82, 0}},  // an e with an acute accent, code page 437's 130
   };
   for (const Case& c : cases) {
@@ -79,8 +79,7 @@ TEST(ParseScript, TypeSendsTheRestOfTheLineBlanksIncluded) {
 }
 
 TEST(ParseScript, PressesAddUpAndReleaseLetsGo) {
-  const Script script =
-      parse_script("press left\npress middle\nrelease left\npress right\nrelease\n");
+  const Script script = parse_script("press left\npress middle\nrelease left\npress right\nrelease\n");
   ASSERT_EQ(script.steps.size(), 5u);
   const int expected[] = {1, 5, 4, 6, 0};
   for (std::size_t i = 0; i < 5; ++i) {
@@ -102,22 +101,14 @@ TEST(ParseScript, BadLinesNameTheirLineNumber) {
     const char* line;
   };
   const Case cases[] = {
-      {"key FOO", "line 1:"},
-      {"key ENTER\n\n# fine\nkey", "line 4:"},
-      {"wait x", "line 1:"},
-      {"wait -5", "line 1:"},
-      {"wait 10 20", "line 1:"},
-      {"jump 1 2", "line 1:"},
-      {"move 1", "line 1:"},
-      {"move 1 2 3", "line 1:"},
-      {"move a b", "line 1:"},
-      {"key a\npress up", "line 2:"},
-      {"press", "line 1:"},
-      {"release left+toe", "line 1:"},
-      {"shot", "line 1:"},
-      {"shot a b", "line 1:"},
-      {"key a b", "line 1:"},
-      {"type \xFF", "line 1:"},
+      {"key FOO", "line 1:"},    {"key ENTER\n\n# fine\nkey", "line 4:"},
+      {"wait x", "line 1:"},     {"wait -5", "line 1:"},
+      {"wait 10 20", "line 1:"}, {"jump 1 2", "line 1:"},
+      {"move 1", "line 1:"},     {"move 1 2 3", "line 1:"},
+      {"move a b", "line 1:"},   {"key a\npress up", "line 2:"},
+      {"press", "line 1:"},      {"release left+toe", "line 1:"},
+      {"shot", "line 1:"},       {"shot a b", "line 1:"},
+      {"key a b", "line 1:"},    {"type \xFF", "line 1:"},
   };
   for (const Case& c : cases) {
     try {

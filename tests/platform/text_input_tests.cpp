@@ -22,8 +22,12 @@ TEST(TextInput, Utf8BecomesCodePage437) {
 TEST(TextInput, UnknownAndMalformedCharactersAreMarked) {
   // The euro sign is not in the code page; a lone continuation byte and a cut-off
   // sequence are malformed; each counts as one character and the text goes on.
-  EXPECT_EQ(cp437_from_utf8("\xE2\x82\xAC" "a"), (Codes{std::nullopt, 'a'}));
-  EXPECT_EQ(cp437_from_utf8("\x80" "b"), (Codes{std::nullopt, 'b'}));
+  EXPECT_EQ(cp437_from_utf8("\xE2\x82\xAC"
+                            "a"),
+            (Codes{std::nullopt, 'a'}));
+  EXPECT_EQ(cp437_from_utf8("\x80"
+                            "b"),
+            (Codes{std::nullopt, 'b'}));
   EXPECT_EQ(cp437_from_utf8("c\xC3"), (Codes{'c', std::nullopt}));
   EXPECT_EQ(cp437_from_utf8("\xF0\x9F\x98\x80"), (Codes{std::nullopt}));  // an emoji
 }

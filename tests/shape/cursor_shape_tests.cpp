@@ -41,8 +41,8 @@ TEST(BuiltinShapes, CrosshairMatchesItsPicture) {
   const std::string cap = "......###.......";
   const std::string bar_edge = "#######O#######.";
   const std::string bar_middle = "#OOOOOOOOOOOOO#.";
-  const std::string picture[16] = {cap, arm, arm, arm, arm, arm, bar_edge, bar_middle,
-                                   bar_edge, arm, arm, arm, arm, arm, cap, "................"};
+  const std::string picture[16] = {cap,      arm, arm, arm, arm, arm, bar_edge, bar_middle,
+                                   bar_edge, arm, arm, arm, arm, arm, cap,      "................"};
   for (int row = 0; row < 16; ++row) EXPECT_EQ(picture_row(crossshape, row), picture[row]) << row;
   EXPECT_EQ(crossshape[7], 0x0001);
   EXPECT_EQ(crossshape[16 + 7], 0x7FFC);

@@ -198,7 +198,8 @@ TEST(DataFile, HotSpotLineAndWordsAsTabled) {
 }
 
 TEST(DataFile, NumbersArrangedDifferentlyReadInOrder) {
-  std::string bytes = "xx GLYPHWRANGLER DATA FILE -- 1993 QUORBLEWICK xx\nanything\r\ndata for cursor 'other'\n";
+  std::string bytes =
+      "xx GLYPHWRANGLER DATA FILE -- 1993 QUORBLEWICK xx\nanything\r\ndata for cursor 'other'\n";
   bytes += "  1 ,\t2\n";
   for (int k = 0; k < 32; ++k) {
     // One per line, lower-case digits, decimal mixed in.
@@ -218,15 +219,15 @@ TEST(DataFile, NumbersArrangedDifferentlyReadInOrder) {
 TEST(DataFile, MalformedRestIsInvalidFormat) {
   const std::string head = kDataExample.substr(0, kDataExample.find("1,2"));
   const std::vector<std::string> bad_rests = {
-      "",                                    // nothing after the name
-      "1,2\r\n&h9FFF",                       // too few numbers
-      "1,2\r\n&h9FFF,,&h8FFF",               // empty field
-      ",1,2",                                // empty first field
-      "1,two",                               // not a number
-      "1,2x",                                // garbage glued to a number
-      "1,2\r\n&h",                           // hex without digits
-      "1,2\r\n&h10000",                      // more than a word
-      "1,2\r\n70000",                        // decimal beyond a word
+      "",                       // nothing after the name
+      "1,2\r\n&h9FFF",          // too few numbers
+      "1,2\r\n&h9FFF,,&h8FFF",  // empty field
+      ",1,2",                   // empty first field
+      "1,two",                  // not a number
+      "1,2x",                   // garbage glued to a number
+      "1,2\r\n&h",              // hex without digits
+      "1,2\r\n&h10000",         // more than a word
+      "1,2\r\n70000",           // decimal beyond a word
   };
   for (const auto& rest : bad_rests) {
     EXPECT_FALSE(read_data_file(head + rest).has_value()) << rest;

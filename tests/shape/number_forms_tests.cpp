@@ -40,16 +40,16 @@ TEST(NumberReader, Table) {
       {"&hFFFF", -1, 6},
       {"&h9FFF", -24577, 6},
       {"&Hbc7f", static_cast<std::int16_t>(0xBC7F), 6},
-      {"&h9FFF;", -24577, 6},     // stops at the semicolon
+      {"&h9FFF;", -24577, 6},  // stops at the semicolon
       {"&h00C0,", 0x00C0, 6},
       {"&h0", 0, 3},
-      {"&h0000FFFF", -1, 10},     // leading zeros are no excess digits
-      {" \t 12 ;", 12, 5},        // blanks and tabs before are counted
+      {"&h0000FFFF", -1, 10},  // leading zeros are no excess digits
+      {" \t 12 ;", 12, 5},     // blanks and tabs before are counted
       {"-5", -5, 2},
       {"+7x", 7, 2},
       {"12;", 12, 2},
       {"-32768", -32768, 6},
-      {"65535", -1, 5},           // a word written unsigned
+      {"65535", -1, 5},  // a word written unsigned
       {"40000", -25536, 5},
       {"1.5", 1, 1},
       // No number starts here.
@@ -61,7 +61,7 @@ TEST(NumberReader, Table) {
       {"-", std::nullopt, 0},
       {"- 1", std::nullopt, 0},
       {"x1", std::nullopt, 0},
-      {"\n1", std::nullopt, 0},   // line ends are not blanks
+      {"\n1", std::nullopt, 0},  // line ends are not blanks
       // More than a 16-bit word holds: refused, not cut down to its low bits.
       {"&h10000", std::nullopt, 0},
       {"&h12345", std::nullopt, 0},

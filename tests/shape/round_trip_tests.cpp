@@ -59,8 +59,10 @@ TEST(RoundTrip, EveryFormReadsBackWhatItWrites) {
     for (const FileForm form : kForms) {
       const std::string bytes = write_shape_file(form, name, shape);
       ASSERT_EQ(read_shape_file(form, bytes), shape)
-          << "form " << static_cast<int>(form) << " name '" << name << "'\n" << bytes;
-      ASSERT_EQ(read_shape_file(form, without_cr(bytes)), shape) << "LF only, form " << static_cast<int>(form);
+          << "form " << static_cast<int>(form) << " name '" << name << "'\n"
+          << bytes;
+      ASSERT_EQ(read_shape_file(form, without_cr(bytes)), shape)
+          << "LF only, form " << static_cast<int>(form);
     }
   }
 }

@@ -33,8 +33,7 @@ constexpr int kHalf = 8;  // the watched square is 16x16 window pixels
 // The watched square's pixels, or nothing when it cannot be read.
 std::vector<unsigned long> grab(Display* display, Window window, int x, int y) {
   std::vector<unsigned long> pixels;
-  XImage* image = XGetImage(display, window, x - kHalf, y - kHalf, 2 * kHalf, 2 * kHalf,
-                            AllPlanes, ZPixmap);
+  XImage* image = XGetImage(display, window, x - kHalf, y - kHalf, 2 * kHalf, 2 * kHalf, AllPlanes, ZPixmap);
   if (image == nullptr) return pixels;
   for (int row = 0; row < image->height; ++row) {
     for (int column = 0; column < image->width; ++column) {
@@ -78,8 +77,7 @@ int main(int argc, char** argv) {
     const int y = std::clamp(y0, kHalf, attributes.height - kHalf - 1);
     int root_x = 0, root_y = 0;
     Window child = 0;
-    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &root_x, &root_y,
-                          &child);
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &root_x, &root_y, &child);
     XTestFakeMotionEvent(display, DefaultScreen(display), root_x, root_y, CurrentTime);
     XSync(display, False);
     std::this_thread::sleep_for(std::chrono::milliseconds(250));

@@ -1,9 +1,9 @@
 // Times a program from its start to its first picture: starts the command, watches the
 // X server's top-level windows, and prints the milliseconds until one of them shows more
-// than one colour. Then ends the program (SIGTERM, SIGKILL after a second) and waits for it. It asks nothing of
-// the program, so any X program can be timed the same way. Start the server with a black
-// root window (-br): a fresh window shows what lies beneath until it is drawn.
-// Usage: first_picture TIMEOUT_MS COMMAND [ARGS...]
+// than one colour. Then ends the program (SIGTERM, SIGKILL after a second) and waits for it. It asks nothing
+// of the program, so any X program can be timed the same way. Start the server with a black root window
+// (-br): a fresh window shows what lies beneath until it is drawn. Usage: first_picture TIMEOUT_MS COMMAND
+// [ARGS...]
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -29,8 +29,7 @@ namespace {
 int ignore_errors(Display*, XErrorEvent*) { return 0; }  // a window may vanish meanwhile
 
 double ms_since(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The screen read back through shared memory: a whole-screen grab is one request and no
@@ -42,14 +41,14 @@ class ScreenGrab {
     const int screen = DefaultScreen(display);
     if (!XShmQueryExtension(display) || DefaultDepth(display, screen) < 24) return;
     image_ = XShmCreateImage(display, DefaultVisual(display, screen),
-                             static_cast<unsigned int>(DefaultDepth(display, screen)), ZPixmap,
-                             nullptr, &info_, static_cast<unsigned int>(DisplayWidth(display, screen)),
+                             static_cast<unsigned int>(DefaultDepth(display, screen)), ZPixmap, nullptr,
+                             &info_, static_cast<unsigned int>(DisplayWidth(display, screen)),
                              static_cast<unsigned int>(DisplayHeight(display, screen)));
     if (image_ == nullptr || image_->bits_per_pixel != 32) return;
-    info_.shmid = shmget(IPC_PRIVATE,
-                         static_cast<std::size_t>(image_->bytes_per_line) *
-                             static_cast<std::size_t>(image_->height),
-                         IPC_CREAT | 0600);
+    info_.shmid =
+        shmget(IPC_PRIVATE,
+               static_cast<std::size_t>(image_->bytes_per_line) * static_cast<std::size_t>(image_->height),
+               IPC_CREAT | 0600);
     if (info_.shmid < 0) return;
     info_.shmaddr = image_->data = static_cast<char*>(shmat(info_.shmid, nullptr, 0));
     info_.readOnly = False;
@@ -82,7 +81,7 @@ class ScreenGrab {
     if (width <= 0 || height <= 0) return false;
     const auto row_at = [&](int row) {
       return reinterpret_cast<const std::uint32_t*>(image_->data + static_cast<std::ptrdiff_t>(row) *
-                                                                   image_->bytes_per_line) +
+                                                                       image_->bytes_per_line) +
              x;
     };
     const std::uint32_t first = row_at(y)[0] & 0xFFFFFFu;
@@ -108,8 +107,7 @@ bool some_window_drawn(Display* display, ScreenGrab& grab) {
   Window root_return = 0, parent = 0;
   Window* children = nullptr;
   unsigned int count = 0;
-  if (XQueryTree(display, DefaultRootWindow(display), &root_return, &parent, &children,
-                 &count) == 0) {
+  if (XQueryTree(display, DefaultRootWindow(display), &root_return, &parent, &children, &count) == 0) {
     return false;
   }
   bool drawn = false;

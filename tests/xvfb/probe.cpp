@@ -28,8 +28,8 @@ using platform::Registers;
 constexpr std::array<std::uint16_t, 32> kSquarePointer = [] {
   std::array<std::uint16_t, 32> words{};
   for (int row = 0; row < 16; ++row) {
-    words[static_cast<std::size_t>(row)] = 0x0000;        // screen mask: clear
-    words[static_cast<std::size_t>(16 + row)] = 0xFFFF;   // cursor mask: all colour bits
+    words[static_cast<std::size_t>(row)] = 0x0000;       // screen mask: clear
+    words[static_cast<std::size_t>(16 + row)] = 0xFFFF;  // cursor mask: all colour bits
   }
   return words;
 }();
@@ -109,7 +109,6 @@ int probe(Machine& machine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return platform::run_program(argc, argv,
-                               {"glyph_probe", "a test picture that shows the input it gets"},
+  return platform::run_program(argc, argv, {"glyph_probe", "a test picture that shows the input it gets"},
                                probe);
 }

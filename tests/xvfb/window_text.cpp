@@ -29,8 +29,9 @@ std::uint8_t palette_index(std::uint32_t rgb) {
 
 int main(int argc, char** argv) {
   if (argc != 8 && argc != 9) {
-    std::fprintf(stderr, "usage: window_text FILE.png SCALE ORIGIN_X ORIGIN_Y ROW COLUMN "
-                         "LENGTH [TOP_PX]\n");
+    std::fprintf(stderr,
+                 "usage: window_text FILE.png SCALE ORIGIN_X ORIGIN_Y ROW COLUMN "
+                 "LENGTH [TOP_PX]\n");
     return 2;
   }
   const int scale = std::atoi(argv[2]);
@@ -61,8 +62,7 @@ int main(int argc, char** argv) {
     for (int x = 0; x < kWidth; ++x) {
       const long px = origin_x + static_cast<long>(x) * scale;
       const long py = origin_y + static_cast<long>(y) * scale;
-      if (px < 0 || py < 0 || px >= static_cast<long>(image.width) ||
-          py >= static_cast<long>(image.height)) {
+      if (px < 0 || py < 0 || px >= static_cast<long>(image.width) || py >= static_cast<long>(image.height)) {
         continue;
       }
       const png_byte* p = &rgb[static_cast<std::size_t>((py * image.width + px) * 3)];

@@ -60,7 +60,8 @@ std::optional<shape::Word> number_of(std::string_view s) {
   if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
     base = 16;
     s.remove_prefix(2);
-  } else if (s.size() > 1 && (s.back() == 'h' || s.back() == 'H') && std::isdigit(static_cast<unsigned char>(s[0]))) {
+  } else if (s.size() > 1 && (s.back() == 'h' || s.back() == 'H') &&
+             std::isdigit(static_cast<unsigned char>(s[0]))) {
     base = 16;
     s.remove_suffix(1);
   }
@@ -117,11 +118,13 @@ ReadResult read_asm(std::string_view text) {
   while (pos < text.size()) {
     ++line_number;
     const auto end = text.find('\n', pos);
-    std::string_view line = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+    std::string_view line =
+        text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
     pos = end == std::string_view::npos ? text.size() : end + 1;
     std::string_view rest = trim(line.substr(0, line.find(';')));
     // A label, with or without its colon, may stand before the directive.
-    if (const auto colon = rest.find(':'); colon != std::string_view::npos) rest = trim(rest.substr(colon + 1));
+    if (const auto colon = rest.find(':'); colon != std::string_view::npos)
+      rest = trim(rest.substr(colon + 1));
     std::string_view word = first_token(rest);
     if (lower(word) != "dw") {
       rest = trim(rest.substr(word.size()));
@@ -129,12 +132,14 @@ ReadResult read_asm(std::string_view text) {
     }
     if (rest.empty()) continue;
     if (lower(word) != "dw")
-      return ReadResult::fail("line " + std::to_string(line_number) + ": only dw lines, labels and comments are read");
+      return ReadResult::fail("line " + std::to_string(line_number) +
+                              ": only dw lines, labels and comments are read");
     rest.remove_prefix(word.size());
     while (true) {
       const auto comma = rest.find(',');
       const auto value = number_of(rest.substr(0, comma));
-      if (!value) return ReadResult::fail("line " + std::to_string(line_number) + ": a value is not a 16-bit number");
+      if (!value)
+        return ReadResult::fail("line " + std::to_string(line_number) + ": a value is not a 16-bit number");
       values.push_back(*value);
       if (comma == std::string_view::npos) break;
       rest.remove_prefix(comma + 1);
@@ -142,7 +147,8 @@ ReadResult read_asm(std::string_view text) {
     if (values.size() > 34) break;
   }
   if (values.size() != 34)
-    return ReadResult::fail("found " + std::string(values.size() > 34 ? "more than 34" : std::to_string(values.size())) +
+    return ReadResult::fail("found " +
+                            std::string(values.size() > 34 ? "more than 34" : std::to_string(values.size())) +
                             " values; 34 are needed (hotrow, hotcol, 32 words)");
   shape::CursorShape shape;
   shape.hotrow = static_cast<std::int16_t>(values[0]);

@@ -30,14 +30,17 @@ std::optional<std::pair<int, int>> pair_of(std::string_view text) {
   return std::pair{*first, *second};
 }
 
-const std::map<std::string_view, Command> kCommands = {
-    {"convert", Command::Convert}, {"show", Command::Show}, {"render", Command::Render},
-    {"transform", Command::Transform}};
+const std::map<std::string_view, Command> kCommands = {{"convert", Command::Convert},
+                                                       {"show", Command::Show},
+                                                       {"render", Command::Render},
+                                                       {"transform", Command::Transform}};
 
 // Which command takes which option.
 bool option_fits(std::string_view option, Command command) {
-  static const std::set<std::string_view> kWriting = {"--name", "--to", "--out-dir", "--size", "--sizes", "--inverted"};
-  static const std::set<std::string_view> kSteps = {"--flip-h", "--flip-v", "--rotate", "--shift", "--invert"};
+  static const std::set<std::string_view> kWriting = {"--name", "--to",    "--out-dir",
+                                                      "--size", "--sizes", "--inverted"};
+  static const std::set<std::string_view> kSteps = {"--flip-h", "--flip-v", "--rotate", "--shift",
+                                                    "--invert"};
   static const std::set<std::string_view> kPicture = {"--scale", "--background", "--mark-hot"};
   if (option == "--from" || option == "--hot") return true;
   if (kWriting.contains(option)) return command == Command::Convert || command == Command::Transform;
@@ -47,9 +50,9 @@ bool option_fits(std::string_view option, Command command) {
 }
 
 bool takes_value(std::string_view option) {
-  static const std::set<std::string_view> kValued = {"--name", "--from",   "--to",    "--out-dir", "--size",
-                                                     "--sizes", "--inverted", "--hot", "--scale",  "--background",
-                                                     "--rotate", "--shift"};
+  static const std::set<std::string_view> kValued = {"--name",  "--from",       "--to",       "--out-dir",
+                                                     "--size",  "--sizes",      "--inverted", "--hot",
+                                                     "--scale", "--background", "--rotate",   "--shift"};
   return kValued.contains(option);
 }
 
@@ -66,7 +69,9 @@ std::string take_option(std::string_view option, const std::string& value, Optio
     o.name = value;
   } else if (option == "--from" || option == "--to") {
     const auto form = form_named(value);
-    if (!form) return "unknown form '" + value + "' for " + std::string(option) + " (forms: " + std::string(form_list()) + ")";
+    if (!form)
+      return "unknown form '" + value + "' for " + std::string(option) +
+             " (forms: " + std::string(form_list()) + ")";
     (option == "--from" ? o.from : o.to) = *form;
   } else if (option == "--out-dir") {
     if (value.empty()) return bad;
@@ -81,17 +86,22 @@ std::string take_option(std::string_view option, const std::string& value, Optio
     while (true) {
       const auto comma = rest.find(',');
       const auto size = integer(rest.substr(0, comma));
-      if (!size || *size < 16 || *size > 256 || *size % 16 != 0) return bad + " (multiples of 16 up to 256, e.g. 16,32)";
+      if (!size || *size < 16 || *size > 256 || *size % 16 != 0)
+        return bad + " (multiples of 16 up to 256, e.g. 16,32)";
       if (std::find(o.xcursor_sizes.begin(), o.xcursor_sizes.end(), *size) == o.xcursor_sizes.end())
         o.xcursor_sizes.push_back(*size);
       if (comma == std::string_view::npos) break;
       rest.remove_prefix(comma + 1);
     }
   } else if (option == "--inverted") {
-    if (value == "black") o.inverted = InvertedAs::Black;
-    else if (value == "white") o.inverted = InvertedAs::White;
-    else if (value == "transparent") o.inverted = InvertedAs::Transparent;
-    else return bad + " (black, white or transparent)";
+    if (value == "black")
+      o.inverted = InvertedAs::Black;
+    else if (value == "white")
+      o.inverted = InvertedAs::White;
+    else if (value == "transparent")
+      o.inverted = InvertedAs::Transparent;
+    else
+      return bad + " (black, white or transparent)";
   } else if (option == "--hot") {
     const auto xy = pair_of(value);
     if (!xy || xy->first < 0 || xy->first > 15 || xy->second < 0 || xy->second > 15)
@@ -99,13 +109,18 @@ std::string take_option(std::string_view option, const std::string& value, Optio
     o.hot = PixelOffset{xy->first, xy->second};
   } else if (option == "--scale") {
     const auto scale = integer(value);
-    if (!scale || *scale < 1 || *scale > kLargestScale) return bad + " (1.." + std::to_string(kLargestScale) + ")";
+    if (!scale || *scale < 1 || *scale > kLargestScale)
+      return bad + " (1.." + std::to_string(kLargestScale) + ")";
     o.scale = *scale;
   } else if (option == "--background") {
-    if (value == "checker") o.background = Background::Checker;
-    else if (value == "light") o.background = Background::Light;
-    else if (value == "dark") o.background = Background::Dark;
-    else return bad + " (checker, light or dark)";
+    if (value == "checker")
+      o.background = Background::Checker;
+    else if (value == "light")
+      o.background = Background::Light;
+    else if (value == "dark")
+      o.background = Background::Dark;
+    else
+      return bad + " (checker, light or dark)";
   } else if (option == "--mark-hot") {
     o.mark_hot = true;
   } else if (option == "--rotate") {
@@ -130,10 +145,8 @@ std::string take_option(std::string_view option, const std::string& value, Optio
 std::string check_files(const Options& o) {
   const std::size_t n = o.files.size();
   switch (o.command) {
-    case Command::Show:
-      return n == 1 ? std::string() : "show takes one input file";
-    case Command::Render:
-      return n == 2 ? std::string() : "render takes an input file and an output .png";
+    case Command::Show: return n == 1 ? std::string() : "show takes one input file";
+    case Command::Render: return n == 2 ? std::string() : "render takes an input file and an output .png";
     case Command::Convert:
     case Command::Transform: {
       const std::string name = command_name(o.command);
@@ -170,7 +183,8 @@ ParsedLine parse_command_line(const std::vector<std::string>& args) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (only_files || arg.size() < 2 || arg[0] != '-' || (arg[1] != '-')) {
-      if (!only_files && arg.size() >= 2 && arg[0] == '-') return failure("unknown option '" + arg + "' (try --help)");
+      if (!only_files && arg.size() >= 2 && arg[0] == '-')
+        return failure("unknown option '" + arg + "' (try --help)");
       o.files.push_back(arg);
       continue;
     }
@@ -180,16 +194,19 @@ ParsedLine parse_command_line(const std::vector<std::string>& args) {
     }
     const auto equals = arg.find('=');
     const std::string option = arg.substr(0, equals);
-    if (!option_fits(option, o.command) && !takes_value(option) && option != "--flip-h" && option != "--flip-v" &&
-        option != "--invert" && option != "--mark-hot")
+    if (!option_fits(option, o.command) && !takes_value(option) && option != "--flip-h" &&
+        option != "--flip-v" && option != "--invert" && option != "--mark-hot")
       return failure("unknown option '" + option + "' (try --help)");
     if (!option_fits(option, o.command))
       return failure(option + " does not go with " + command_name(o.command) + " (try --help)");
     std::string value;
     if (takes_value(option)) {
-      if (equals != std::string::npos) value = arg.substr(equals + 1);
-      else if (i + 1 < args.size()) value = args[++i];
-      else return failure(option + " needs a value");
+      if (equals != std::string::npos)
+        value = arg.substr(equals + 1);
+      else if (i + 1 < args.size())
+        value = args[++i];
+      else
+        return failure(option + " needs a value");
     } else if (equals != std::string::npos) {
       return failure(option + " takes no value");
     }

@@ -29,8 +29,8 @@ bool convert_one(const Job& job, const Options& o, std::set<std::string>& writte
   shape::CursorShape shape = *read.shape;
   if (!o.steps.empty()) {
     if (!hot_spot_is_cell(shape) && !hot_spot_is_unmarked(shape))
-      err << "glyphtool: " << job.in << ": warning: hot spot hotcol " << shape.hotcol << ", hotrow " << shape.hotrow
-          << " names no cell; left as it is\n";
+      err << "glyphtool: " << job.in << ": warning: hot spot hotcol " << shape.hotcol << ", hotrow "
+          << shape.hotrow << " names no cell; left as it is\n";
     shape = apply_steps(shape, o.steps);
   }
   const EncodeSettings settings{o.name.value_or(base_name(job.in)), o.cur_size, o.xcursor_sizes, o.inverted};
@@ -44,7 +44,8 @@ bool convert_one(const Job& job, const Options& o, std::set<std::string>& writte
       err << "glyphtool: " << job.in << ": " << file.path << " is written from an earlier input already\n";
       return false;
     }
-  for (const std::string& warning : encoded.warnings) err << "glyphtool: " << job.out << ": warning: " << warning << "\n";
+  for (const std::string& warning : encoded.warnings)
+    err << "glyphtool: " << job.out << ": warning: " << warning << "\n";
   for (const OutputFile& file : encoded.files) written.insert(file.path);
   if (const std::string why = write_files(encoded.files); !why.empty()) {
     err << "glyphtool: " << why << "\n";

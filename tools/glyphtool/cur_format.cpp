@@ -17,7 +17,9 @@ constexpr std::uint32_t kEntryBytes = 16;
 constexpr std::uint32_t kInfoBytes = 40;
 constexpr int kLargest = 256;
 
-std::uint32_t stride_of(int width, int bits) { return static_cast<std::uint32_t>((width * bits + 31) / 32 * 4); }
+std::uint32_t stride_of(int width, int bits) {
+  return static_cast<std::uint32_t>((width * bits + 31) / 32 * 4);
+}
 
 // A decoded cursor image as pointer pixels, with the hot spot it came with.
 struct KindImage {
@@ -37,7 +39,9 @@ Decoded decode_png_entry(std::string_view data) {
   if (!png.image) return {std::nullopt, "the PNG image inside: " + png.error};
   KindImage out{png.image->width, png.image->height, {}};
   for (const Rgba& c : png.image->pixels)
-    out.kinds.push_back(!is_opaque(c) ? PixelKind::Transparent : is_dark(c) ? PixelKind::Black : PixelKind::White);
+    out.kinds.push_back(!is_opaque(c) ? PixelKind::Transparent
+                        : is_dark(c)  ? PixelKind::Black
+                                      : PixelKind::White);
   return {out, {}};
 }
 
@@ -77,7 +81,8 @@ Decoded decode_bitmap_entry(std::string_view data) {
     const std::size_t row = xor_at + xor_stride * static_cast<std::size_t>(row_from_bottom);
     if (depth >= 24) {
       const std::size_t at = row + static_cast<std::size_t>(x * depth / 8);
-      return Rgba{byte_at(at + 2), byte_at(at + 1), byte_at(at), depth == 32 ? byte_at(at + 3) : std::uint8_t{255}};
+      return Rgba{byte_at(at + 2), byte_at(at + 1), byte_at(at),
+                  depth == 32 ? byte_at(at + 3) : std::uint8_t{255}};
     }
     const std::size_t bit = static_cast<std::size_t>(x * depth);
     const unsigned shift = static_cast<unsigned>(8 - depth - static_cast<int>(bit % 8));
@@ -103,7 +108,8 @@ Decoded decode_bitmap_entry(std::string_view data) {
     const int from_bottom = height - 1 - y;
     for (int x = 0; x < width; ++x) {
       const Rgba c = colour(x, from_bottom);
-      const std::size_t and_byte = and_at + and_stride * static_cast<std::size_t>(from_bottom) + static_cast<std::size_t>(x / 8);
+      const std::size_t and_byte =
+          and_at + and_stride * static_cast<std::size_t>(from_bottom) + static_cast<std::size_t>(x / 8);
       const bool and_bit = ((byte_at(and_byte) >> (7 - x % 8)) & 1U) != 0;
       PixelKind kind;
       if (uses_alpha)
@@ -134,19 +140,24 @@ ReadResult fit_into_grid(const KindImage& image, PixelOffset hot) {
       }
   const int left = max_x < kSide ? 0 : min_x;
   const int top = max_y < kSide ? 0 : min_y;
-  const auto outside = [&](int x, int y) { return x < left || x >= left + kSide || y < top || y >= top + kSide; };
+  const auto outside = [&](int x, int y) {
+    return x < left || x >= left + kSide || y < top || y >= top + kSide;
+  };
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x)
       if (image.at(x, y) != PixelKind::Transparent && outside(x, y))
         return ReadResult::fail("pixel " + pixel_name(x, y) + " lies outside the 16x16 square from " +
-                                pixel_name(left, top) + " that holds the hot spot " + pixel_name(hot.x, hot.y));
+                                pixel_name(left, top) + " that holds the hot spot " +
+                                pixel_name(hot.x, hot.y));
   if (outside(hot.x, hot.y))
-    return ReadResult::fail("the hot spot " + pixel_name(hot.x, hot.y) + " lies outside the 16x16 square from " +
-                            pixel_name(left, top) + " that holds the pixels");
+    return ReadResult::fail("the hot spot " + pixel_name(hot.x, hot.y) +
+                            " lies outside the 16x16 square from " + pixel_name(left, top) +
+                            " that holds the pixels");
   PixelGrid grid;
   for (PixelKind& kind : grid.kinds) kind = PixelKind::Transparent;
   for (int y = top; y < std::min(image.height, top + kSide); ++y)
-    for (int x = left; x < std::min(image.width, left + kSide); ++x) grid.set(y - top, x - left, image.at(x, y));
+    for (int x = left; x < std::min(image.width, left + kSide); ++x)
+      grid.set(y - top, x - left, image.at(x, y));
   shape::CursorShape shape;
   shape.words = words_of(grid);
   set_hot_spot_from_offset(shape, {hot.x - left, hot.y - top});
@@ -184,8 +195,8 @@ std::string write_cur(const shape::CursorShape& shape, int size) {
   put_u32(out, bitmap_bytes);
   put_u32(out, 0);
   put_u32(out, 0);
-  put_u32(out, 2);  // colours used
-  put_u32(out, 0);  // colours important: all
+  put_u32(out, 2);           // colours used
+  put_u32(out, 0);           // colours important: all
   put_u32(out, 0x00000000);  // index 0: black
   put_u32(out, 0x00FFFFFF);  // index 1: white
 
@@ -208,7 +219,8 @@ ReadResult read_cur(std::string_view bytes) {
   const auto reserved = get_u16(bytes, 0);
   const auto type = get_u16(bytes, 2);
   const auto count = get_u16(bytes, 4);
-  if (!count || *reserved != 0 || (*type != 1 && *type != 2)) return ReadResult::fail("not a Windows cursor file");
+  if (!count || *reserved != 0 || (*type != 1 && *type != 2))
+    return ReadResult::fail("not a Windows cursor file");
   if (*type == 1) return ReadResult::fail("a Windows icon, not a cursor (no hot spot)");
   if (*count == 0) return ReadResult::fail("the cursor file holds no image");
 

@@ -13,7 +13,8 @@ bool hot_spot_is_cell(const shape::CursorShape& shape) {
 }
 
 PixelOffset hot_spot_offset(const shape::CursorShape& shape) {
-  return {is_cell_number(shape.hotcol) ? shape.hotcol - 1 : 0, is_cell_number(shape.hotrow) ? shape.hotrow - 1 : 0};
+  return {is_cell_number(shape.hotcol) ? shape.hotcol - 1 : 0,
+          is_cell_number(shape.hotrow) ? shape.hotrow - 1 : 0};
 }
 
 void set_hot_spot_from_offset(shape::CursorShape& shape, PixelOffset offset) {

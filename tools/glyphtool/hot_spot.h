@@ -20,7 +20,9 @@ struct PixelOffset {
 bool hot_spot_is_cell(const shape::CursorShape& shape);
 
 // Whether the hot spot is unmarked (0, 0).
-inline bool hot_spot_is_unmarked(const shape::CursorShape& shape) { return shape.hotcol == 0 && shape.hotrow == 0; }
+inline bool hot_spot_is_unmarked(const shape::CursorShape& shape) {
+  return shape.hotcol == 0 && shape.hotrow == 0;
+}
 
 PixelOffset hot_spot_offset(const shape::CursorShape& shape);
 

@@ -90,12 +90,14 @@ ReadResult read_pic(std::string_view text) {
   PixelGrid grid;
   for (int row = 0; row < kSide; ++row) {
     const std::string line_number = "line " + std::to_string(row + 1);
-    if (static_cast<std::size_t>(row) >= lines.size() || lines[static_cast<std::size_t>(row)].starts_with(kHotPrefix))
+    if (static_cast<std::size_t>(row) >= lines.size() ||
+        lines[static_cast<std::size_t>(row)].starts_with(kHotPrefix))
       return ReadResult::fail("the picture has " + std::to_string(row) + " lines; it needs 16");
     std::string_view line = lines[static_cast<std::size_t>(row)];
     while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
     if (line.size() != kSide)
-      return ReadResult::fail(line_number + " has " + std::to_string(line.size()) + " pixels; a row needs 16");
+      return ReadResult::fail(line_number + " has " + std::to_string(line.size()) +
+                              " pixels; a row needs 16");
     for (int column = 0; column < kSide; ++column) {
       PixelKind kind;
       switch (line[static_cast<std::size_t>(column)]) {

@@ -5,7 +5,8 @@ namespace glyphtool {
 PixelGrid grid_of(const shape::ShapeWords& words) {
   PixelGrid grid;
   for (int row = 0; row < kSide; ++row)
-    for (int column = 0; column < kSide; ++column) grid.set(row, column, shape::pixel_kind(words, row, column));
+    for (int column = 0; column < kSide; ++column)
+      grid.set(row, column, shape::pixel_kind(words, row, column));
   return grid;
 }
 

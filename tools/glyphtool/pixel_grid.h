@@ -16,7 +16,9 @@ struct PixelGrid {
   std::array<PixelKind, kSide * kSide> kinds{};
 
   PixelKind at(int row, int column) const { return kinds[static_cast<std::size_t>(row * kSide + column)]; }
-  void set(int row, int column, PixelKind kind) { kinds[static_cast<std::size_t>(row * kSide + column)] = kind; }
+  void set(int row, int column, PixelKind kind) {
+    kinds[static_cast<std::size_t>(row * kSide + column)] = kind;
+  }
   bool operator==(const PixelGrid&) const = default;
 };
 

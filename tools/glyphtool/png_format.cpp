@@ -32,7 +32,10 @@ ReadResult read_png(std::string_view bytes) {
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x) {
       const Rgba& c = image.at(x, y);
-      grid.set(y, x, !is_opaque(c) ? PixelKind::Transparent : is_dark(c) ? PixelKind::Black : PixelKind::White);
+      grid.set(y, x,
+               !is_opaque(c) ? PixelKind::Transparent
+               : is_dark(c)  ? PixelKind::Black
+                             : PixelKind::White);
     }
   shape::CursorShape shape;
   shape.words = words_of(grid);

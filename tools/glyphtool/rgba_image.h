@@ -17,7 +17,8 @@ struct RgbaImage {
   std::vector<Rgba> pixels;  // width * height, row by row
 
   RgbaImage() = default;
-  RgbaImage(int w, int h, Rgba fill = {}) : width(w), height(h), pixels(static_cast<std::size_t>(w * h), fill) {}
+  RgbaImage(int w, int h, Rgba fill = {})
+      : width(w), height(h), pixels(static_cast<std::size_t>(w * h), fill) {}
   Rgba& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
   const Rgba& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };

@@ -48,9 +48,10 @@ std::string name_problem(std::string_view name) {
 void warn_hot_spot(const shape::CursorShape& shape, Form form, std::vector<std::string>& warnings) {
   if (hot_spot_is_cell(shape) || hot_spot_is_unmarked(shape)) return;
   const PixelOffset at = hot_spot_offset(shape);
-  warnings.push_back("hot spot hotcol " + std::to_string(shape.hotcol) + ", hotrow " + std::to_string(shape.hotrow) +
-                     " names no cell of the grid; written to " + std::string(form_name(form)) + " as x " +
-                     std::to_string(at.x) + ", y " + std::to_string(at.y));
+  warnings.push_back("hot spot hotcol " + std::to_string(shape.hotcol) + ", hotrow " +
+                     std::to_string(shape.hotrow) + " names no cell of the grid; written to " +
+                     std::string(form_name(form)) + " as x " + std::to_string(at.x) + ", y " +
+                     std::to_string(at.y));
 }
 
 shape::CursorShape without_inverted(const shape::CursorShape& shape, Form form, InvertedAs as,
@@ -83,8 +84,8 @@ Encoded encode_shape(Form form, const std::string& path, const shape::CursorShap
   Encoded out;
   if (const auto editor = editor_form(form)) {
     if (const std::string problem = name_problem(settings.name); !problem.empty()) {
-      out.error = "the cursor name '" + settings.name + "' " + problem + ", which the editor's files cannot carry; " +
-                  "choose another with --name";
+      out.error = "the cursor name '" + settings.name + "' " + problem +
+                  ", which the editor's files cannot carry; " + "choose another with --name";
       return out;
     }
     out.files.push_back({path, shape::write_shape_file(*editor, settings.name, shape)});
@@ -112,8 +113,10 @@ Encoded encode_shape(Form form, const std::string& path, const shape::CursorShap
     case Form::Png: {
       const auto plain = without_inverted(shape, form, settings.inverted, out.warnings);
       std::string bytes = write_png(plain);
-      if (bytes.empty()) out.error = "the PNG could not be made";
-      else out.files.push_back({path, std::move(bytes)});
+      if (bytes.empty())
+        out.error = "the PNG could not be made";
+      else
+        out.files.push_back({path, std::move(bytes)});
       break;
     }
     case Form::Pic: out.files.push_back({path, write_pic(shape)}); break;

@@ -13,7 +13,8 @@ namespace glyphtool {
 namespace {
 
 // Each row is two bytes, least significant bit leftmost.
-std::string bitmap_text(const std::string& id, const std::array<unsigned, kSide>& rows, const PixelOffset* hot) {
+std::string bitmap_text(const std::string& id, const std::array<unsigned, kSide>& rows,
+                        const PixelOffset* hot) {
   std::string out;
   out += "#define " + id + "_width 16\n";
   out += "#define " + id + "_height 16\n";
@@ -78,10 +79,14 @@ std::optional<Bitmap> parse_bitmap(std::string_view text, std::string& error) {
     std::string_view value_text = line.substr(name_end);
     const auto value = number_at(value_text);
     if (!value) continue;
-    if (name.ends_with("_width")) bitmap.width = static_cast<int>(*value);
-    else if (name.ends_with("_height")) bitmap.height = static_cast<int>(*value);
-    else if (name.ends_with("_x_hot")) bitmap.x_hot = static_cast<int>(*value);
-    else if (name.ends_with("_y_hot")) bitmap.y_hot = static_cast<int>(*value);
+    if (name.ends_with("_width"))
+      bitmap.width = static_cast<int>(*value);
+    else if (name.ends_with("_height"))
+      bitmap.height = static_cast<int>(*value);
+    else if (name.ends_with("_x_hot"))
+      bitmap.x_hot = static_cast<int>(*value);
+    else if (name.ends_with("_y_hot"))
+      bitmap.y_hot = static_cast<int>(*value);
   }
   if (bitmap.width <= 0 || bitmap.height <= 0) {
     error = "no _width and _height definitions";
@@ -103,12 +108,13 @@ std::optional<Bitmap> parse_bitmap(std::string_view text, std::string& error) {
   while (bitmap.bytes.size() < wanted) {
     const auto value = number_at(values);
     if (!value || *value < 0 || *value > 255) {
-      error = "the bits hold " + std::to_string(bitmap.bytes.size()) + " readable bytes; " + std::to_string(wanted) +
-              " are needed";
+      error = "the bits hold " + std::to_string(bitmap.bytes.size()) + " readable bytes; " +
+              std::to_string(wanted) + " are needed";
       return std::nullopt;
     }
     bitmap.bytes.push_back(static_cast<unsigned>(*value));
-    while (!values.empty() && (std::isspace(static_cast<unsigned char>(values.front())) || values.front() == ','))
+    while (!values.empty() &&
+           (std::isspace(static_cast<unsigned char>(values.front())) || values.front() == ','))
       values.remove_prefix(1);
   }
   return bitmap;
@@ -133,7 +139,8 @@ XbmPair write_xbm(std::string_view name, const shape::CursorShape& shape) {
       const PixelKind kind = grid.at(row, column);
       const unsigned bit = 1U << (15 - column);
       if (kind != PixelKind::Transparent) mask[static_cast<std::size_t>(row)] |= bit;
-      if (kind == PixelKind::Black || kind == PixelKind::Inverted) source[static_cast<std::size_t>(row)] |= bit;
+      if (kind == PixelKind::Black || kind == PixelKind::Inverted)
+        source[static_cast<std::size_t>(row)] |= bit;
     }
   const std::string id = identifier_of(name);
   const PixelOffset hot = hot_spot_offset(shape);

@@ -67,7 +67,8 @@ ReadResult read_xcursor(std::string_view bytes) {
   if (!bytes.starts_with("Xcur")) return ReadResult::fail("not an Xcursor file");
   const auto header = get_u32(bytes, 4);
   const auto count = get_u32(bytes, 12);
-  if (!header || !count || *header < kFileHeaderBytes) return ReadResult::fail("the Xcursor header is cut short");
+  if (!header || !count || *header < kFileHeaderBytes)
+    return ReadResult::fail("the Xcursor header is cut short");
 
   struct Choice {
     std::uint32_t position = 0;
@@ -95,7 +96,8 @@ ReadResult read_xcursor(std::string_view bytes) {
   const auto hot_x = get_u32(bytes, at + 24);
   const auto hot_y = get_u32(bytes, at + 28);
   const auto image_header = get_u32(bytes, at);
-  if (!hot_y || !image_header || *image_header < kImageHeaderBytes) return ReadResult::fail("an Xcursor image header is cut short");
+  if (!hot_y || !image_header || *image_header < kImageHeaderBytes)
+    return ReadResult::fail("an Xcursor image header is cut short");
   if (*width == 0 || *height == 0 || *width > 0x7FFF || *height > 0x7FFF)
     return ReadResult::fail("an Xcursor image has no usable size");
   const std::size_t pixels_at = at + *image_header;
@@ -114,8 +116,9 @@ ReadResult read_xcursor(std::string_view bytes) {
       const std::uint32_t argb = *get_u32(bytes, pixels_at + 4 * (static_cast<std::size_t>(y) * *width + x));
       const std::uint32_t alpha = argb >> 24;
       // Colours are premultiplied by alpha; only opaque pixels count as coloured.
-      const std::uint32_t luma = (299 * ((argb >> 16) & 0xFF) + 587 * ((argb >> 8) & 0xFF) + 114 * (argb & 0xFF));
-      const PixelKind kind = alpha < 128              ? PixelKind::Transparent
+      const std::uint32_t luma =
+          (299 * ((argb >> 16) & 0xFF) + 587 * ((argb >> 8) & 0xFF) + 114 * (argb & 0xFF));
+      const PixelKind kind = alpha < 128                       ? PixelKind::Transparent
                              : luma < 128 * alpha * 1000 / 255 ? PixelKind::Black
                                                                : PixelKind::White;
       grid.set(static_cast<int>(y / factor), static_cast<int>(x / factor), kind);
