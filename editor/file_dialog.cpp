@@ -12,6 +12,7 @@
 #include "platform/bios_timer.h"
 #include "platform/line_entry.h"
 #include "platform/machine.h"
+#include "shape/file_forms.h"
 #include "shape/shape_file.h"
 
 namespace editor {
@@ -52,30 +53,13 @@ std::string upper(std::string text) {
 }
 
 // Form letters are whole answers: "b" is one, "BASIC" is not.
-std::optional<shape::FileForm> put_form(std::string_view letter) {
-  if (letter == "A" || letter == "a") return shape::FileForm::Data;
-  if (letter == "B" || letter == "b") return shape::FileForm::Basic;
-  if (letter == "C" || letter == "c") return shape::FileForm::C;
-  if (letter == "P" || letter == "p") return shape::FileForm::Pascal;
-  return std::nullopt;
-}
+std::optional<shape::FileForm> put_form(std::string_view letter) { return shape::form_of_put_letter(letter); }
 
 // GET also knows the data file by its extension's letter.
-std::optional<shape::FileForm> get_form(std::string_view letter) {
-  if (letter == "T" || letter == "t") return shape::FileForm::Data;
-  return put_form(letter);
-}
+std::optional<shape::FileForm> get_form(std::string_view letter) { return shape::form_of_get_letter(letter); }
 
 // The extension GET looks for. Names are case-insensitive, so "pas" finds "PAS".
-std::string_view get_extension(shape::FileForm form) {
-  switch (form) {
-    case shape::FileForm::Data: return "txt";
-    case shape::FileForm::Basic: return "bas";
-    case shape::FileForm::C: return "c";
-    case shape::FileForm::Pascal: return "pas";
-  }
-  return "txt";
-}
+std::string_view get_extension(shape::FileForm form) { return shape::file_form_row(form).extension; }
 
 // Every ordinary file matching the pattern, sorted by character code, offered in the
 // list window. Returns the chosen name, empty after ESC or when nothing matched.
