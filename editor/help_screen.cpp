@@ -2,6 +2,7 @@
 #include "editor/help_screen.h"
 
 #include "editor/editing_screen.h"
+#include "editor/grid_geometry.h"
 #include "editor/mouse_procedures.h"
 #include "platform/machine.h"
 
@@ -33,8 +34,8 @@ void help_screen(platform::Machine& machine, EditorState& state) {
   hidepointer(machine);
   save_grid_area(machine, state);
 
-  display.fill_world(98, 98, 422, 422, 0);
-  display.rectangle_world(100, 100, 420, 420, 13);
+  display.fill_world(grid::kAreaLow, grid::kAreaLow, grid::kAreaHigh, grid::kAreaHigh, 0);
+  display.rectangle_world(grid::kLow, grid::kLow, grid::kHigh, grid::kHigh, 13);
   display.set_colour(3);
   for (const HelpLine& line : kHelp) {
     display.locate(line.row, 16);
