@@ -8,9 +8,13 @@
 #include "editor/grid_geometry.h"
 #include "editor/mouse_procedures.h"
 #include "platform/machine.h"
+#include "platform/palette.h"
 #include "shape/number_forms.h"
 
 namespace editor {
+
+namespace colour = platform::colour;
+
 namespace {
 
 constexpr int kScreenColumn = 60;
@@ -41,35 +45,37 @@ void drawscreen(platform::Machine& machine, EditorState& state) {
   platform::Display& display = machine.display();
 
   // The background covers every earlier cell image, edit box and cross.
-  display.fill_world(grid::kAreaLow, grid::kAreaLow, grid::kAreaHigh, grid::kAreaHigh, 2);
-  display.rectangle_world(grid::kLow, grid::kLow, grid::kHigh, grid::kHigh, 8);
+  display.fill_world(grid::kAreaLow, grid::kAreaLow, grid::kAreaHigh, grid::kAreaHigh, colour::kGreen);
+  display.rectangle_world(grid::kLow, grid::kLow, grid::kHigh, grid::kHigh, colour::kDarkGrey);
   for (int at = grid::kLow + grid::kCell; at < grid::kHigh; at += grid::kCell) {
-    display.line_world(grid::kLow, at, grid::kHigh, at, 8);
-    display.line_world(at, grid::kLow, at, grid::kHigh, 8);
+    display.line_world(grid::kLow, at, grid::kHigh, at, colour::kDarkGrey);
+    display.line_world(at, grid::kLow, at, grid::kHigh, colour::kDarkGrey);
   }
 
-  print_at(display, 2, 59, 13, "SCREEN");
-  print_at(display, 3, 60, 13, "MASK");
-  print_at(display, 2, 69, 13, "CURSOR");
-  print_at(display, 3, 70, 13, "MASK");
+  print_at(display, 2, 59, colour::kLightMagenta, "SCREEN");
+  print_at(display, 3, 60, colour::kLightMagenta, "MASK");
+  print_at(display, 2, 69, colour::kLightMagenta, "CURSOR");
+  print_at(display, 3, 70, colour::kLightMagenta, "MASK");
 
   // Title and credit end by column 52.
-  print_at(display, 2, 14, 3, "GLYPHWRANGLER -- 1993 POINTER WORKSHOP");
-  print_at(display, 3, 22, 3, "USE ARROW KEYS TO NAVIGATE");
-  print_at(display, 29, 3, 10,
+  print_at(display, 2, 14, colour::kCyan, "GLYPHWRANGLER -- 1993 POINTER WORKSHOP");
+  print_at(display, 3, 22, colour::kCyan, "USE ARROW KEYS TO NAVIGATE");
+  print_at(display, 29, 3, colour::kLightGreen,
            "MOUSE BUTTONS: 1-SCREEN BIT ON/OFF  2-CURSOR BIT ON/OFF  3,4-HOT SPOT ON/OFF");
 
   for (const MenuEntry& entry : kMenu) {
-    print_at(display, entry.row, 3, 10, entry.first);
-    display.set_colour(5);
+    print_at(display, entry.row, 3, colour::kLightGreen, entry.first);
+    display.set_colour(colour::kMagenta);
     display.print(entry.rest);
   }
 
   shape::clear_model(state.shape);
   for (int r = 1; r <= shape::kRows; ++r) {
     const int row = state.shape.row(shape::Mask::Screen, r).readoutrow;
-    print_at(display, row, kScreenColumn, 15, shape::hex_text(state.shape.row(shape::Mask::Screen, r).word));
-    print_at(display, row, kCursorColumn, 15, shape::hex_text(state.shape.row(shape::Mask::Cursor, r).word));
+    print_at(display, row, kScreenColumn, colour::kWhite,
+             shape::hex_text(state.shape.row(shape::Mask::Screen, r).word));
+    print_at(display, row, kCursorColumn, colour::kWhite,
+             shape::hex_text(state.shape.row(shape::Mask::Cursor, r).word));
   }
 
   state.editbit = 15;
@@ -81,8 +87,8 @@ void drawscreen(platform::Machine& machine, EditorState& state) {
 
 void show_row_value(platform::Machine& machine, const EditorState& state, shape::Mask mask, int r) {
   const shape::GridRow& row = state.shape.row(mask, r);
-  print_at(machine.display(), row.readoutrow, mask == shape::Mask::Screen ? kScreenColumn : kCursorColumn, 11,
-           shape::hex_text(row.word));
+  print_at(machine.display(), row.readoutrow, mask == shape::Mask::Screen ? kScreenColumn : kCursorColumn,
+           colour::kLightCyan, shape::hex_text(row.word));
 }
 
 void draw_in_cell(platform::Machine& machine, const platform::Image& image, int r, int b) {
@@ -139,19 +145,19 @@ void move_edit_position(platform::Machine& machine, EditorState& state, Directio
 void readout_line(platform::Machine& machine, const EditorState& state) {
   platform::Display& display = machine.display();
   display.locate(26, 12);
-  display.set_colour(14);
+  display.set_colour(colour::kYellow);
   display.print("BIT: ");
-  display.set_colour(12);
+  display.set_colour(colour::kLightRed);
   display.print(shape::print_form(state.editbit));
   display.print("   ");
-  display.set_colour(14);
+  display.set_colour(colour::kYellow);
   display.print("ROW: ");
-  display.set_colour(12);
+  display.set_colour(colour::kLightRed);
   display.print(shape::print_form(state.editrow));
   display.print("   ");
-  display.set_colour(14);
+  display.set_colour(colour::kYellow);
   display.print("HOTSPOT X,Y: ");
-  display.set_colour(12);
+  display.set_colour(colour::kLightRed);
   if (state.shape.hotset == kYes) {
     std::string pair =
         shape::print_form(state.shape.hotcol) + "," + shape::print_form(state.shape.hotrow) + "  ";

@@ -11,8 +11,12 @@
 #include "editor/help_screen.h"
 #include "editor/mouse_procedures.h"
 #include "platform/machine.h"
+#include "platform/palette.h"
 
 namespace editor {
+
+namespace colour = platform::colour;
+
 namespace {
 
 // The pass's mouse reading, after the snap to a cell when it lies inside the grid.
@@ -107,7 +111,7 @@ int run(platform::Machine& machine) {
   platform::Display& display = machine.display();
   display.set_mode(platform::ScreenMode::Graphics640x480);
   make_cell_images(machine, state);
-  display.rectangle_world(0, 0, 640, 480, 7);
+  display.rectangle_world(0, 0, 640, 480, colour::kLightGrey);
   drawscreen(machine, state);
   shape::load_builtin(state.shape, shape::arrowshape);
   installpointer(machine, state.shape.shapewords, 0, 5);

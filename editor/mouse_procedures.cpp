@@ -3,9 +3,13 @@
 #include "editor/mouse_procedures.h"
 
 #include "platform/machine.h"
+#include "platform/palette.h"
 #include "shape/number_forms.h"
 
 namespace editor {
+
+namespace colour = platform::colour;
+
 namespace {
 
 std::uint16_t reg(std::int16_t value) { return static_cast<std::uint16_t>(value); }
@@ -57,22 +61,22 @@ void readmouse(platform::Machine& machine, std::int16_t& buttons, std::int16_t& 
   // The status line is never cleared: a shorter line leaves the tail of a longer one.
   platform::Display& display = machine.display();
   display.locate(27, 18);
-  display.set_colour(14);
+  display.set_colour(colour::kYellow);
   display.print("BUTTON: ");
-  display.set_colour(12);
+  display.set_colour(colour::kLightRed);
   display.print(shape::print_form(buttons));
   display.print("  ");
-  display.set_colour(14);
+  display.set_colour(colour::kYellow);
   display.print("X: ");
-  display.set_colour(12);
+  display.set_colour(colour::kLightRed);
   display.print(shape::print_form(x));
   display.print("  ");
-  display.set_colour(14);
+  display.set_colour(colour::kYellow);
   display.print("Y: ");
-  display.set_colour(12);
+  display.set_colour(colour::kLightRed);
   display.print(shape::print_form(y));
   // Callers write their own text next and expect light cyan.
-  display.set_colour(11);
+  display.set_colour(colour::kLightCyan);
 }
 
 bool checkdriver(platform::Machine& machine) {
@@ -91,9 +95,9 @@ bool checkdriver(platform::Machine& machine) {
   platform::Display& display = machine.display();
   display.clear();
   if (display.mode() == platform::ScreenMode::Text80x25) {
-    display.set_text_colours(12, 0, display.border());
+    display.set_text_colours(colour::kLightRed, colour::kBlack, display.border());
   } else {
-    display.set_colour(12);  // the graphics screen's text is always on black
+    display.set_colour(colour::kLightRed);  // the graphics screen's text is always on black
   }
   display.locate(12, 30);
   display.print("Mouse Driver Not Found\n");

@@ -1,6 +1,7 @@
 #include "demos/orbanet/orbanet.h"
 
 #include "platform/machine.h"
+#include "platform/palette.h"
 
 namespace orbanet {
 
@@ -137,13 +138,14 @@ int run(platform::Machine& machine) {
   state.cursloc = state.cursor.data();
   // The kit loads no driver files here, so the directory is only passed along.
   display.initgraph(state.driver, state.mode, "c:\\gk\\BGI");
+  // The BGI keeps the low four bits of a colour: 60 is light red, 63 white.
   display.setfillstyle(1, 60);
   display.bar(0, 0, 639, 479);
   display.setcolor(63);
   display.rectangle(0, 0, 639, 479);
   state.titlerow = 2;
   state.titlecol = 32;
-  state.titlecolour = 15;
+  state.titlecolour = platform::colour::kWhite;
   writeat(machine, state.title, state.titlerow, state.titlecol, state.titlecolour);
   mouse(machine, state.cursloc, state.hotrow, state.hotcol);
 

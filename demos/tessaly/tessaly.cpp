@@ -4,6 +4,7 @@
 
 #include "demos/tessaly/data_reader.h"
 #include "platform/machine.h"
+#include "platform/palette.h"
 #include "shape/number_forms.h"
 
 namespace tessaly {
@@ -20,9 +21,9 @@ namespace {
 constexpr std::uint8_t kIret = 0xCF;
 constexpr std::uint32_t kMouseVector = 0x33 * 4;  // physical 000CC
 
-constexpr int kScreenColour = 12;  // light red
-constexpr int kBorderColour = 15;  // white
-constexpr int kNotFoundColour = 12;
+constexpr int kScreenColour = platform::colour::kLightRed;
+constexpr int kBorderColour = platform::colour::kWhite;
+constexpr int kNotFoundColour = platform::colour::kLightRed;
 
 void call(platform::Machine& machine, std::uint16_t function, std::uint16_t bx = 0, std::uint16_t cx = 0,
           std::uint16_t dx = 0) {

@@ -81,6 +81,7 @@ int run(platform::Machine& machine, std::ostream& error_output) {
   if (state.mousestatus != -1) return abnormal_end(error_output);
   // The kit loads no driver files here, so the directory is only passed along.
   display.initgraph(state.driver, state.mode, "..\\bgi");
+  // The BGI keeps the low four bits of a colour: 60 is light red, 63 white.
   display.setfillstyle(1, 60);
   display.bar(0, 0, 639, 479);
   display.setcolor(63);
