@@ -3,6 +3,7 @@
 #include "editor/mouse_procedures.h"
 
 #include "platform/machine.h"
+#include "platform/mouse_call.h"
 #include "platform/palette.h"
 #include "shape/number_forms.h"
 
@@ -14,45 +15,33 @@ namespace {
 
 std::uint16_t reg(std::int16_t value) { return static_cast<std::uint16_t>(value); }
 
+namespace function = platform::mouse_function;
+
 // Function 9 with the 32 words that start at element 0 of `words`.
 void set_graphics_pointer(platform::Machine& machine, const shape::ShapeWords& words, std::int16_t hotx,
                           std::int16_t hoty) {
-  platform::Registers r;
-  r.ax = 9;
-  r.bx = reg(hotx);
-  r.cx = reg(hoty);
-  r.es_dx = words.data();
-  machine.int33(r);
-}
-
-void call_function(platform::Machine& machine, std::uint16_t function) {
-  platform::Registers r;
-  r.ax = function;
-  machine.int33(r);
+  platform::mouse_call(machine, function::kGraphicsPointer, reg(hotx), reg(hoty), 0, words.data());
 }
 
 }  // namespace
 
 void installpointer(platform::Machine& machine, const shape::ShapeWords& shape, std::int16_t hotx,
                     std::int16_t hoty) {
-  call_function(machine, 0);  // reset; its status is not examined (checkdriver decides)
+  platform::mouse_call(machine, function::kReset);  // its status is not examined (checkdriver decides)
   set_graphics_pointer(machine, shape, hotx, hoty);
-  call_function(machine, 1);
+  platform::mouse_call(machine, function::kShow);
 }
 
 void setpointer(platform::Machine& machine, EditorState& state, std::int16_t hotx, std::int16_t hoty) {
   set_graphics_pointer(machine, state.shape.shapewords, hotx, hoty);
 }
 
-void showpointer(platform::Machine& machine) { call_function(machine, 1); }
+void showpointer(platform::Machine& machine) { platform::mouse_call(machine, function::kShow); }
 
-void hidepointer(platform::Machine& machine) { call_function(machine, 2); }
+void hidepointer(platform::Machine& machine) { platform::mouse_call(machine, function::kHide); }
 
 void readmouse(platform::Machine& machine, std::int16_t& buttons, std::int16_t& x, std::int16_t& y) {
-  platform::Registers r;
-  r.ax = 3;
-  r.bx = 0;
-  machine.int33(r);
+  const platform::Registers r = platform::mouse_call(machine, function::kRead);
   buttons = static_cast<std::int16_t>(r.bx);
   x = static_cast<std::int16_t>(r.cx);
   // The driver counts rows downward from the top; the editor's drawing counts upward.
