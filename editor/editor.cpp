@@ -33,6 +33,8 @@ void swap_to(platform::Machine& machine, EditorState& state, std::int16_t pointe
     setpointer(machine, state, 8, 8);
   } else {
     shape::load_builtin(state.shape, shape::arrowshape);
+    // Hot spot 5, 0, as RESTORE and the file commands give it: the arrow of the running
+    // editor. Only the start-up arrow has 0, 5 (see run), deliberately.
     setpointer(machine, state, 5, 0);
   }
   showpointer(machine);
@@ -114,6 +116,11 @@ int run(platform::Machine& machine) {
   display.rectangle_world(0, 0, 640, 480, colour::kLightGrey);
   drawscreen(machine, state);
   shape::load_builtin(state.shape, shape::arrowshape);
+  // The first arrow's hot spot is horizontal 0, vertical 5, where every later arrow gets
+  // 5, 0 (swap_to, RESTORE, the end of a file command). Both are deliberate: the start-up
+  // arrow has always pointed five pixels below its top-left corner until the pointer first
+  // enters the grid, and menu clicks made before then land where they always did. Keep the
+  // two apart.
   installpointer(machine, state.shape.shapewords, 0, 5);
   // Without a driver the editor cannot run; the message is on the screen and the status
   // says the start failed.

@@ -83,7 +83,6 @@ void HeadlessHost::wait_until(double deadline_s, WakeOn wake) {
 
 void HeadlessHost::present(const Frame& frame) {
   last_frame_.assign(frame.pixels.begin(), frame.pixels.end());
-  ++presented_;
 }
 
 void HeadlessHost::tone(double frequency_hz, double duration_s) {
