@@ -54,8 +54,7 @@ void try_command(platform::Machine& machine, EditorState& state) {
   state.tryactive = kYes;
 }
 
-void restore_command(platform::Machine& machine, EditorState& state) {
-  hidepointer(machine);
+void arrow_again(platform::Machine& machine, EditorState& state) {
   shape::load_builtin(state.shape, shape::arrowshape);
   setpointer(machine, state, 5, 0);
   showpointer(machine);
@@ -63,15 +62,16 @@ void restore_command(platform::Machine& machine, EditorState& state) {
   state.tryactive = kNo;
 }
 
+void restore_command(platform::Machine& machine, EditorState& state) {
+  hidepointer(machine);
+  arrow_again(machine, state);
+}
+
 void new_command(platform::Machine& machine, EditorState& state) {
   hidepointer(machine);
   drawscreen(machine, state);
-  shape::load_builtin(state.shape, shape::arrowshape);
-  setpointer(machine, state, 5, 0);
   state.shape.hotset = kNo;
-  showpointer(machine);
-  state.pointerstate = kArrow;
-  state.tryactive = kNo;
+  arrow_again(machine, state);
 }
 
 }  // namespace editor
