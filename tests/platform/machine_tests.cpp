@@ -1,10 +1,10 @@
 #include "platform/machine.h"
-#include "platform/mouse_call.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "platform/mouse_call.h"
 #include "tests/platform/fake_host.h"
 
 namespace platform {
