@@ -41,6 +41,17 @@ std::optional<std::int16_t> number_at_end(std::string_view line, std::size_t n) 
   return number_of(line.substr(start));
 }
 
+std::optional<CursorShape> shape_with_hot_spot(std::string_view hotrow_line, std::string_view hotcol_line,
+                                               std::size_t n) {
+  const auto hotrow = number_at_end(hotrow_line, n);
+  const auto hotcol = number_at_end(hotcol_line, n);
+  if (!hotrow || !hotcol) return std::nullopt;
+  CursorShape shape;
+  shape.hotrow = *hotrow;
+  shape.hotcol = *hotcol;
+  return shape;
+}
+
 std::optional<Word> four_digit_word(std::string_view four_or_more) {
   if (four_or_more.size() < 4) return std::nullopt;
   std::string text = "&h";
