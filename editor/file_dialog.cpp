@@ -35,10 +35,24 @@ void show(platform::Machine& machine, int row, std::string_view text) {
   display.print(text);
 }
 
+// Typed text stops at this column, the panel's last text column (where the closing
+// messages end), well inside the grid area that the dialog saves and puts back.
+constexpr int kLastTypedColumn = 49;
+// A cursor name fills at most the 16 columns the Pascal form keeps for it.
+constexpr std::size_t kMostCursorName = 16;
+
+// One typed line from the text position on, no longer than the room left to the last
+// typed column, nor than `most`.
+std::string typed_line(platform::Machine& machine, std::size_t most = platform::kNoLengthLimit) {
+  const int room = kLastTypedColumn + 1 - machine.display().text_column();
+  return platform::line_entry(machine, std::min(most, static_cast<std::size_t>(std::max(room, 0))));
+}
+
 // The prompt as it stands, then one typed line; the value is what INPUT would take.
-std::string ask(platform::Machine& machine, int row, std::string_view prompt) {
+std::string ask(platform::Machine& machine, int row, std::string_view prompt,
+                std::size_t most = platform::kNoLengthLimit) {
   show(machine, row, prompt);
-  return platform::input_value(platform::line_entry(machine));
+  return platform::input_value(typed_line(machine, most));
 }
 
 // A second that key presses do not shorten; they stay pending for the main loop.
@@ -90,11 +104,14 @@ std::string choose_file(platform::Machine& machine, std::string_view pattern) {
 }  // namespace
 
 bool acceptable_file_name(std::string_view filename) {
+  // What a DOS directory entry cannot hold (the dot only between name and extension);
+  // "*" is a pattern, and only as the first character.
+  static constexpr std::string_view kRefused = " \"+,./:;<=>?[\\]|";
   if (filename.empty() || filename.size() > 8) return false;
   for (std::size_t i = 0; i < filename.size(); ++i) {
     const auto c = static_cast<unsigned char>(filename[i]);
     if (c < 32 || c == 127) return false;
-    if (c == '/' || c == '\\' || c == ':' || c == '.' || c == '?') return false;
+    if (kRefused.find(static_cast<char>(c)) != std::string_view::npos) return false;
     if (c == '*' && i > 0) return false;
   }
   return true;
@@ -141,10 +158,12 @@ void filedialog(platform::Machine& machine, EditorState& state, char mode, std::
         if (mode != 'G') dialogresult = -2;
         return;
       }
-      // The rest of the name is a line entry with no prompt, right after the echoed key.
-      // Any other first key starts the name, even one without a character; such a name
-      // holds a control character and is refused below, as a long one is.
-      filename = first + platform::input_value(platform::line_entry(machine));
+      // The rest of the name is a line entry with no prompt, right after the echoed key,
+      // and the name is the value of the whole line, first key included: blanks around
+      // it are dropped, as at every other prompt. Any other first key starts the name,
+      // even one without a character; such a name holds a control character and is
+      // refused below, as a long one is.
+      filename = platform::input_value(first + typed_line(machine));
     }
     if (acceptable_file_name(filename)) break;
   }
@@ -154,7 +173,7 @@ void filedialog(platform::Machine& machine, EditorState& state, char mode, std::
   if (mode != 'G') {
     // QUIT saves too; its ENTER-to-quit line no longer applies once a name is given.
     if (mode == 'Q') show(machine, 14, blanks(28));
-    cursorname = ask(machine, 13, "CURSOR NAME:");
+    cursorname = ask(machine, 13, "CURSOR NAME:", kMostCursorName);
   }
 
   show(machine, 17, "CHOOSE FOR ASCII TEXT\n");

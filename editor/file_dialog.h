@@ -46,9 +46,9 @@ void loadshape(platform::Machine& machine, EditorState& state, std::string& file
 // answers "Y"; for Get the answer is "Y" when the file exists, else "N".
 void checkfilename(platform::Machine& machine, std::string& filename, Purpose purpose, std::string& answer);
 
-// Whether a typed file name may be taken: 1 to 8 characters, no control character, none
-// of "/", "\", ":", ".", "?", and "*" only as the first character. The dialog asks again
-// for any other name.
+// Whether a typed file name may be taken: 1 to 8 characters, none of them a control
+// character or one a DOS file name cannot hold (blank " + , . / : ; < = > ? [ \ ] |), and
+// "*" only as the first character. The dialog asks again for any other name.
 bool acceptable_file_name(std::string_view filename);
 
 }  // namespace editor
