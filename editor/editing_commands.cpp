@@ -58,7 +58,7 @@ void restore_command(platform::Machine& machine, EditorState& state) {
   shape::load_builtin(state.shape, shape::arrowshape);
   setpointer(machine, state, 5, 0);
   showpointer(machine);
-  state.pointerstate = kArrow;
+  state.pointerstate = PointerState::Arrow;
   state.tryactive = kNo;
 }
 
@@ -69,7 +69,7 @@ void new_command(platform::Machine& machine, EditorState& state) {
   setpointer(machine, state, 5, 0);
   state.shape.hotset = kNo;
   showpointer(machine);
-  state.pointerstate = kArrow;
+  state.pointerstate = PointerState::Arrow;
   state.tryactive = kNo;
 }
 

@@ -21,9 +21,9 @@ struct MouseReading {
   std::int16_t y = 0;
 };
 
-void swap_to(platform::Machine& machine, EditorState& state, std::int16_t pointerstate) {
+void swap_to(platform::Machine& machine, EditorState& state, PointerState pointerstate) {
   hidepointer(machine);
-  if (pointerstate == kCrosshair) {
+  if (pointerstate == PointerState::Crosshair) {
     shape::load_builtin(state.shape, shape::crossshape);
     setpointer(machine, state, 8, 8);
   } else {
@@ -44,7 +44,9 @@ char handle_mouse(platform::Machine& machine, EditorState& state, MouseReading& 
     m.y = static_cast<std::int16_t>(20 * (m.y / 20) + 20);
     const int row = 17 - (m.y - 100) / 20;
     const int bit = 15 - (m.x - 100) / 20;
-    if (state.pointerstate == kArrow && state.tryactive == kNo) swap_to(machine, state, kCrosshair);
+    if (state.pointerstate == PointerState::Arrow && state.tryactive == kNo) {
+      swap_to(machine, state, PointerState::Crosshair);
+    }
     switch (m.buttons) {
       case 1: toggle_cell(machine, state, shape::Mask::Screen, row, bit, EditBy::Mouse); break;
       case 2: toggle_cell(machine, state, shape::Mask::Cursor, row, bit, EditBy::Mouse); break;
@@ -55,7 +57,9 @@ char handle_mouse(platform::Machine& machine, EditorState& state, MouseReading& 
   }
   char letter = 0;
   if (m.x < 100 || m.x > 420 || m.y < 100 || m.y > 420) {
-    if (state.pointerstate == kCrosshair && state.tryactive == kNo) swap_to(machine, state, kArrow);
+    if (state.pointerstate == PointerState::Crosshair && state.tryactive == kNo) {
+      swap_to(machine, state, PointerState::Arrow);
+    }
     if (m.x > 10 && m.x < 90 && m.buttons == 1) letter = menu_letter(m.y);
   }
   return letter;
@@ -113,7 +117,7 @@ int run(platform::Machine& machine) {
   // Without a driver the editor cannot run; the message is on the screen and the status
   // says the start failed.
   if (!checkdriver(machine)) return 1;
-  state.pointerstate = kArrow;
+  state.pointerstate = PointerState::Arrow;
 
   for (;;) {
     MouseReading m;

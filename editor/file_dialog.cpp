@@ -117,35 +117,38 @@ bool acceptable_file_name(std::string_view filename) {
   return true;
 }
 
-void filedialog(platform::Machine& machine, EditorState& state, char mode, std::int16_t& dialogresult) {
-  dialogresult = 0;
+void filedialog(platform::Machine& machine, EditorState& state, FileMode mode, DialogResult& dialogresult) {
+  dialogresult = DialogResult::Nothing;
   platform::Display& display = machine.display();
   display.fill_world(110, 160, 410, 380, 8);
   display.rectangle_world(120, 170, 400, 370, 15);
   display.rectangle_world(115, 165, 405, 375, 15);
   display.fill_world(125, 175, 395, 365, 0);
   display.set_colour(kTitleColour);
-  show(machine, 9, mode == 'P' ? "PUT FILE..." : mode == 'G' ? "GET FILE..." : "QUIT..PUT FILE...");
+  show(machine, 9,
+       mode == FileMode::Put   ? "PUT FILE..."
+       : mode == FileMode::Get ? "GET FILE..."
+                               : "QUIT..PUT FILE...");
   display.set_colour(kTextColour);
 
   std::string filename;
   for (;;) {
     show(machine, 11, blanks(28));
     show(machine, 13, "ESC to cancel");
-    if (mode == 'Q') show(machine, 14, "ENTER to quit without saving");
+    if (mode == FileMode::Quit) show(machine, 14, "ENTER to quit without saving");
 
-    if (mode == 'P' && state.shape.hotset == kNo) {
+    if (mode == FileMode::Put && state.shape.hotset == kNo) {
       show(machine, 11, "NO HOTSPOT SET!!\n");
       machine.speaker().beep();
       pause(machine);
       return;
     }
 
-    show(machine, 11, mode == 'G' ? "FILENAME: (*.*)" : "FILENAME:");
+    show(machine, 11, mode == FileMode::Get ? "FILENAME: (*.*)" : "FILENAME:");
     const platform::Key key = machine.keyboard().read_wait();
     if (key.ascii == platform::kEnter) {
-      if (mode != 'G') {
-        dialogresult = 1;  // PUT: nothing; QUIT: end without saving
+      if (mode != FileMode::Get) {
+        dialogresult = DialogResult::Done;  // PUT: nothing; QUIT: end without saving
         return;
       }
       filename = "*";
@@ -155,7 +158,7 @@ void filedialog(platform::Machine& machine, EditorState& state, char mode, std::
                                                : std::string(1, static_cast<char>(key.ascii));
       display.print(first);
       if (key.ascii == platform::kEsc) {
-        if (mode != 'G') dialogresult = -2;
+        if (mode != FileMode::Get) dialogresult = DialogResult::Invalid;
         return;
       }
       // The rest of the name is a line entry with no prompt, right after the echoed key,
@@ -170,15 +173,15 @@ void filedialog(platform::Machine& machine, EditorState& state, char mode, std::
 
   std::string cursorname;
   show(machine, 13, blanks(16));
-  if (mode != 'G') {
+  if (mode != FileMode::Get) {
     // QUIT saves too; its ENTER-to-quit line no longer applies once a name is given.
-    if (mode == 'Q') show(machine, 14, blanks(28));
+    if (mode == FileMode::Quit) show(machine, 14, blanks(28));
     cursorname = ask(machine, 13, "CURSOR NAME:", kMostCursorName);
   }
 
   show(machine, 17, "CHOOSE FOR ASCII TEXT\n");
   show(machine, 18, "BASIC, C, or PASCAL");
-  if (mode == 'G') show(machine, 19, "OR <ENTER> FOR ALL");
+  if (mode == FileMode::Get) show(machine, 19, "OR <ENTER> FOR ALL");
   show(machine, 15, blanks(16));
   std::string formletter = ask(machine, 15, "LANGUAGE <A,B,C,P>:");
   if (formletter.empty()) formletter = "*";
@@ -187,10 +190,10 @@ void filedialog(platform::Machine& machine, EditorState& state, char mode, std::
   show(machine, 18, blanks(22));
   show(machine, 19, blanks(22));
 
-  if (mode == 'G') {
+  if (mode == FileMode::Get) {
     loadshape(machine, state, filename, formletter, dialogresult);
-  } else if (saveshape(machine, state, filename, cursorname, formletter) && mode == 'Q') {
-    dialogresult = 1;  // saved: the program may end
+  } else if (saveshape(machine, state, filename, cursorname, formletter) && mode == FileMode::Quit) {
+    dialogresult = DialogResult::Done;  // saved: the program may end
   }
 }
 
@@ -214,7 +217,7 @@ bool saveshape(platform::Machine& machine, EditorState& state, std::string& file
 }
 
 void loadshape(platform::Machine& machine, EditorState& state, std::string& filename, std::string& formletter,
-               std::int16_t& dialogresult) {
+               DialogResult& dialogresult) {
   std::string answer;
   std::optional<shape::CursorShape> loaded;
   bool chosen = true;
@@ -226,7 +229,7 @@ void loadshape(platform::Machine& machine, EditorState& state, std::string& file
     if (chosen) {
       const std::size_t dot = picked.find('.');
       if (dot == std::string::npos) {
-        dialogresult = -2;
+        dialogresult = DialogResult::Invalid;
         return;
       }
       formletter = picked.substr(dot + 1, 1);
@@ -236,7 +239,7 @@ void loadshape(platform::Machine& machine, EditorState& state, std::string& file
   if (chosen) {
     const std::optional<shape::FileForm> form = get_form(formletter);
     if (!form) {
-      dialogresult = -2;
+      dialogresult = DialogResult::Invalid;
       return;
     }
     filename += ".";
@@ -247,13 +250,13 @@ void loadshape(platform::Machine& machine, EditorState& state, std::string& file
       if (const std::optional<std::string> bytes = machine.files().read_file(filename)) {
         loaded = shape::read_shape_file(*form, *bytes);
         if (!loaded) {
-          dialogresult = -2;  // not a file of that form: nothing changes
+          dialogresult = DialogResult::Invalid;  // not a file of that form: nothing changes
           return;
         }
         state.shape.shapewords = loaded->words;
         state.shape.hotcol = loaded->hotcol;
         state.shape.hotrow = loaded->hotrow;
-        dialogresult = 1;
+        dialogresult = DialogResult::Done;
       }
     }
   }
