@@ -78,7 +78,12 @@ std::optional<Word> NumberFields::next() {
   if (commas > (first_ ? 0 : 1) || pos_ >= text_.size()) return std::nullopt;
   const auto read = read_number(text_.substr(pos_));
   if (!read) return std::nullopt;
-  const std::size_t end = pos_ + read->length;
+  std::size_t end = pos_ + read->length;
+  // The number ends where its digits do, so a semicolon after it (blanks between or
+  // not) is ignored with it, as BASIC ignores what cannot continue a number.
+  std::size_t after = end;
+  while (after < text_.size() && (text_[after] == ' ' || text_[after] == '\t')) ++after;
+  if (after < text_.size() && text_[after] == ';') end = after + 1;
   if (end < text_.size() && !is_separator(text_[end])) return std::nullopt;
   pos_ = end;
   first_ = false;

@@ -45,7 +45,8 @@ std::optional<Word> four_digit_word(std::string_view four_or_more);
 
 // Number fields one after another. Fields are separated by blanks, tabs and (when asked
 // for) line ends, with at most one comma in each separation; a field must be a number
-// from its first character to its last, so "12abc" or two commas in a row are no field.
+// from its first character to its last, save one semicolon after it ("&h1234;", "12 ;"),
+// so "12abc", "1;2", "1;;" or two commas in a row are no field.
 class NumberFields {
  public:
   enum class LineEnds { Separate, AreText };
