@@ -48,9 +48,9 @@ TEST(XcursorFormat, ShapesReadBackFromAnySingleSize) {
     const auto s = testing::without_inverted(testing::random_shape(random));
     for (const std::vector<int>& sizes :
          {kDefaultXcursorSizes, std::vector<int>{48}, std::vector<int>{64, 32}}) {
-      const ReadResult back = read_xcursor(write_xcursor(s, sizes));
-      ASSERT_TRUE(back.shape) << back.error;
-      ASSERT_EQ(*back.shape, s) << i;
+      const Result<shape::CursorShape> back = read_xcursor(write_xcursor(s, sizes));
+      ASSERT_TRUE(back.has_value()) << back.error();
+      ASSERT_EQ(*back, s) << i;
     }
   }
 }
@@ -61,12 +61,12 @@ TEST(XcursorFormat, DamagedFilesAreRefused) {
   // header, 256 pixels), the file is refused; after it the image read is whole.
   const std::size_t first_image_end = 16 + 2 * 12 + 36 + 4 * 256;
   for (std::size_t n = 0; n < first_image_end; n += (n < 200 ? 1 : 37))
-    EXPECT_FALSE(read_xcursor(good.substr(0, n)).shape) << "first " << n << " bytes";
-  EXPECT_TRUE(read_xcursor(good.substr(0, first_image_end)).shape);
+    EXPECT_FALSE(read_xcursor(good.substr(0, n)).has_value()) << "first " << n << " bytes";
+  EXPECT_TRUE(read_xcursor(good.substr(0, first_image_end)).has_value());
   std::string wild = good;
   wild[16 + 8 + 3] = '\x7F';  // first image far past the end
-  EXPECT_FALSE(read_xcursor(wild).shape);
-  EXPECT_FALSE(read_xcursor("Xcur").shape);
+  EXPECT_FALSE(read_xcursor(wild).has_value());
+  EXPECT_FALSE(read_xcursor("Xcur").has_value());
 }
 
 }  // namespace

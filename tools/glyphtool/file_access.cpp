@@ -40,13 +40,13 @@ bool write_all(int fd, const std::string& bytes) {
 
 }  // namespace
 
-FileRead read_file(const std::string& path) {
+Result<std::string> read_file(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {std::nullopt, "cannot open: " + reason()};
+  if (fd < 0) return fail("cannot open: " + reason());
   struct stat info {};
   if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
     ::close(fd);
-    return {std::nullopt, "is a directory"};
+    return fail("is a directory");
   }
   std::string bytes;
   char buffer[65536];
@@ -56,17 +56,17 @@ FileRead read_file(const std::string& path) {
       if (errno == EINTR) continue;
       const std::string why = "cannot read: " + reason();
       ::close(fd);
-      return {std::nullopt, why};
+      return fail(why);
     }
     if (n == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(n));
     if (bytes.size() > kLargestInput) {
       ::close(fd);
-      return {std::nullopt, "larger than any pointer file (over 16 MiB)"};
+      return fail("larger than any pointer file (over 16 MiB)");
     }
   }
   ::close(fd);
-  return {std::move(bytes), {}};
+  return bytes;
 }
 
 bool file_exists(const std::string& path) {

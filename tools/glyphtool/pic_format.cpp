@@ -85,19 +85,18 @@ std::string write_pic(const shape::CursorShape& shape) {
   return out;
 }
 
-ReadResult read_pic(std::string_view text) {
+Result<shape::CursorShape> read_pic(std::string_view text) {
   const auto lines = lines_of(text);
   PixelGrid grid;
   for (int row = 0; row < kSide; ++row) {
     const std::string line_number = "line " + std::to_string(row + 1);
     if (static_cast<std::size_t>(row) >= lines.size() ||
         lines[static_cast<std::size_t>(row)].starts_with(kHotPrefix))
-      return ReadResult::fail("the picture has " + std::to_string(row) + " lines; it needs 16");
+      return fail("the picture has " + std::to_string(row) + " lines; it needs 16");
     std::string_view line = lines[static_cast<std::size_t>(row)];
     while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
     if (line.size() != kSide)
-      return ReadResult::fail(line_number + " has " + std::to_string(line.size()) +
-                              " pixels; a row needs 16");
+      return fail(line_number + " has " + std::to_string(line.size()) + " pixels; a row needs 16");
     for (int column = 0; column < kSide; ++column) {
       PixelKind kind;
       switch (line[static_cast<std::size_t>(column)]) {
@@ -106,8 +105,7 @@ ReadResult read_pic(std::string_view text) {
         case 'O': kind = PixelKind::White; break;
         case 'X': kind = PixelKind::Inverted; break;
         default:
-          return ReadResult::fail(line_number + ", column " + std::to_string(column + 1) +
-                                  ": a pixel is one of . # O X");
+          return fail(line_number + ", column " + std::to_string(column + 1) + ": a pixel is one of . # O X");
       }
       grid.set(row, column, kind);
     }
@@ -118,13 +116,13 @@ ReadResult read_pic(std::string_view text) {
   if (next < lines.size() && !trim(lines[next]).empty()) {
     const std::string_view line = trim(lines[next]);
     if (!line.starts_with(kHotPrefix) || !read_hot_line(line, shape))
-      return ReadResult::fail("line 17: expected \"hot spot: hotcol N, hotrow N\" or \"hot spot: none\"");
+      return fail("line 17: expected \"hot spot: hotcol N, hotrow N\" or \"hot spot: none\"");
     ++next;
   }
   for (; next < lines.size(); ++next)
     if (!trim(lines[next]).empty())
-      return ReadResult::fail("line " + std::to_string(next + 1) + ": nothing may follow the hot-spot line");
-  return ReadResult::ok(shape);
+      return fail("line " + std::to_string(next + 1) + ": nothing may follow the hot-spot line");
+  return shape;
 }
 
 }  // namespace glyphtool

@@ -31,30 +31,30 @@ std::optional<std::string> encode_png(const RgbaImage& image, PngAlpha alpha) {
   return out;
 }
 
-DecodedPng decode_png(std::string_view bytes) {
+Result<RgbaImage> decode_png(std::string_view bytes) {
   png_image info;
   std::memset(&info, 0, sizeof info);
   info.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&info, bytes.data(), bytes.size())) {
-    DecodedPng failed{std::nullopt, std::string("not a readable PNG: ") + info.message};
+    Failure failed = fail(std::string("not a readable PNG: ") + info.message);
     png_image_free(&info);
     return failed;
   }
   if (info.width > 1024 || info.height > 1024) {
     png_image_free(&info);
-    return {std::nullopt, "the PNG is larger than any pointer"};
+    return fail("the PNG is larger than any pointer");
   }
   info.format = PNG_FORMAT_RGBA;
   std::vector<png_byte> packed(PNG_IMAGE_SIZE(info));
   if (!png_image_finish_read(&info, nullptr, packed.data(), 0, nullptr)) {
-    DecodedPng failed{std::nullopt, std::string("not a readable PNG: ") + info.message};
+    Failure failed = fail(std::string("not a readable PNG: ") + info.message);
     png_image_free(&info);
     return failed;
   }
   RgbaImage image(static_cast<int>(info.width), static_cast<int>(info.height));
   for (std::size_t i = 0; i < image.pixels.size(); ++i)
     image.pixels[i] = {packed[4 * i], packed[4 * i + 1], packed[4 * i + 2], packed[4 * i + 3]};
-  return {image, {}};
+  return image;
 }
 
 }  // namespace glyphtool

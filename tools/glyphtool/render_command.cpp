@@ -11,15 +11,15 @@ namespace glyphtool {
 int render_command(const Options& o, std::ostream& err) {
   const std::string& in = o.files[0];
   const std::string& out = o.files[1];
-  const ReadResult read = load_shape(in, o.from, o.hot);
-  if (!read.shape) {
-    err << "glyphtool: " << in << ": " << read.error << "\n";
+  const Result<shape::CursorShape> read = load_shape(in, o.from, o.hot);
+  if (!read) {
+    err << "glyphtool: " << in << ": " << read.error() << "\n";
     return kExitFailure;
   }
-  if (o.mark_hot && !hot_spot_is_cell(*read.shape))
+  if (o.mark_hot && !hot_spot_is_cell(*read))
     err << "glyphtool: " << in << ": warning: no hot spot on a cell to mark\n";
   const RgbaImage picture =
-      render(*read.shape, o.scale, o.background, o.mark_hot ? HotMark::Outline : HotMark::None);
+      render(*read, o.scale, o.background, o.mark_hot ? HotMark::Outline : HotMark::None);
   const auto bytes = encode_png(picture, PngAlpha::Drop);
   if (!bytes) {
     err << "glyphtool: " << out << ": the PNG could not be made\n";

@@ -155,16 +155,16 @@ std::string xbm_mask_path(std::string_view source_path) {
   return path.substr(0, dot) + "_mask" + path.substr(dot);
 }
 
-ReadResult read_xbm(std::string_view source, std::optional<std::string_view> mask) {
+Result<shape::CursorShape> read_xbm(std::string_view source, std::optional<std::string_view> mask) {
   std::string error;
   const auto bits = parse_bitmap(source, error);
-  if (!bits) return ReadResult::fail(error);
+  if (!bits) return fail(error);
   std::optional<Bitmap> shown;
   if (mask) {
     shown = parse_bitmap(*mask, error);
-    if (!shown) return ReadResult::fail("the mask: " + error);
+    if (!shown) return fail("the mask: " + error);
     if (shown->width != bits->width || shown->height != bits->height)
-      return ReadResult::fail("the mask is not the size of the bitmap");
+      return fail("the mask is not the size of the bitmap");
   }
   PixelGrid grid;
   for (PixelKind& kind : grid.kinds) kind = PixelKind::Transparent;
@@ -181,11 +181,11 @@ ReadResult read_xbm(std::string_view source, std::optional<std::string_view> mas
     const int x = std::max(bits->x_hot.value_or(0), 0);
     const int y = std::max(bits->y_hot.value_or(0), 0);
     if (x < 0 || y < 0 || x >= bits->width || y >= bits->height)
-      return ReadResult::fail("the hot spot (x " + std::to_string(x) + ", y " + std::to_string(y) +
-                              ") lies outside the bitmap");
+      return fail("the hot spot (x " + std::to_string(x) + ", y " + std::to_string(y) +
+                  ") lies outside the bitmap");
     set_hot_spot_from_offset(shape, {x, y});
   }
-  return ReadResult::ok(shape);
+  return shape;
 }
 
 }  // namespace glyphtool

@@ -63,12 +63,11 @@ std::string write_xcursor(const shape::CursorShape& shape, const std::vector<int
   return out;
 }
 
-ReadResult read_xcursor(std::string_view bytes) {
-  if (!bytes.starts_with("Xcur")) return ReadResult::fail("not an Xcursor file");
+Result<shape::CursorShape> read_xcursor(std::string_view bytes) {
+  if (!bytes.starts_with("Xcur")) return fail("not an Xcursor file");
   const auto header = get_u32(bytes, 4);
   const auto count = get_u32(bytes, 12);
-  if (!header || !count || *header < kFileHeaderBytes)
-    return ReadResult::fail("the Xcursor header is cut short");
+  if (!header || !count || *header < kFileHeaderBytes) return fail("the Xcursor header is cut short");
 
   struct Choice {
     std::uint32_t position = 0;
@@ -84,11 +83,11 @@ ReadResult read_xcursor(std::string_view bytes) {
     const auto type = get_u32(bytes, at);
     const auto subtype = get_u32(bytes, at + 4);
     const auto position = get_u32(bytes, at + 8);
-    if (!type || !subtype || !position) return ReadResult::fail("the Xcursor table of contents is cut short");
+    if (!type || !subtype || !position) return fail("the Xcursor table of contents is cut short");
     if (*type != kImageType || *subtype == 0) continue;
     if (!choice.found || rank(*subtype) < rank(choice.size)) choice = {*position, *subtype, true};
   }
-  if (!choice.found) return ReadResult::fail("the Xcursor file holds no image");
+  if (!choice.found) return fail("the Xcursor file holds no image");
 
   const std::size_t at = choice.position;
   const auto width = get_u32(bytes, at + 16);
@@ -97,17 +96,17 @@ ReadResult read_xcursor(std::string_view bytes) {
   const auto hot_y = get_u32(bytes, at + 28);
   const auto image_header = get_u32(bytes, at);
   if (!hot_y || !image_header || *image_header < kImageHeaderBytes)
-    return ReadResult::fail("an Xcursor image header is cut short");
+    return fail("an Xcursor image header is cut short");
   if (*width == 0 || *height == 0 || *width > 0x7FFF || *height > 0x7FFF)
-    return ReadResult::fail("an Xcursor image has no usable size");
+    return fail("an Xcursor image has no usable size");
   const std::size_t pixels_at = at + *image_header;
   if (pixels_at > bytes.size() || (bytes.size() - pixels_at) / 4 < static_cast<std::size_t>(*width) * *height)
-    return ReadResult::fail("an Xcursor image is cut short");
+    return fail("an Xcursor image is cut short");
 
   const bool scaled = *width == *height && *width % kSide == 0;
   if (!scaled && (*width > kSide || *height > kSide))
-    return ReadResult::fail("the Xcursor image is " + std::to_string(*width) + "x" + std::to_string(*height) +
-                            "; it must be 16x16, a whole multiple of it, or smaller");
+    return fail("the Xcursor image is " + std::to_string(*width) + "x" + std::to_string(*height) +
+                "; it must be 16x16, a whole multiple of it, or smaller");
   const std::uint32_t factor = scaled ? *width / kSide : 1;
   PixelGrid grid;
   for (PixelKind& kind : grid.kinds) kind = PixelKind::Transparent;
@@ -124,12 +123,12 @@ ReadResult read_xcursor(std::string_view bytes) {
       grid.set(static_cast<int>(y / factor), static_cast<int>(x / factor), kind);
     }
   if (*hot_x >= *width || *hot_y >= *height)
-    return ReadResult::fail("the hot spot (x " + std::to_string(*hot_x) + ", y " + std::to_string(*hot_y) +
-                            ") lies outside the Xcursor image");
+    return fail("the hot spot (x " + std::to_string(*hot_x) + ", y " + std::to_string(*hot_y) +
+                ") lies outside the Xcursor image");
   shape::CursorShape shape;
   shape.words = words_of(grid);
   set_hot_spot_from_offset(shape, {static_cast<int>(*hot_x / factor), static_cast<int>(*hot_y / factor)});
-  return ReadResult::ok(shape);
+  return shape;
 }
 
 }  // namespace glyphtool

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shape/cursor_shape.h"
-#include "tools/glyphtool/read_result.h"
+#include "tools/glyphtool/result.h"
 
 namespace glyphtool {
 
@@ -20,6 +20,6 @@ std::string write_xcursor(const shape::CursorShape& shape, const std::vector<int
 
 // Reads the 16-pixel image, or failing that the smallest image whose side is a
 // multiple of 16 (sampled back down), or one smaller than 16 (placed top-left).
-ReadResult read_xcursor(std::string_view bytes);
+Result<shape::CursorShape> read_xcursor(std::string_view bytes);
 
 }  // namespace glyphtool
