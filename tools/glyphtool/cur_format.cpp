@@ -5,6 +5,7 @@
 
 #include "tools/glyphtool/byte_order.h"
 #include "tools/glyphtool/hot_spot.h"
+#include "tools/glyphtool/kind_image.h"
 #include "tools/glyphtool/pixel_grid.h"
 #include "tools/glyphtool/png_codec.h"
 
@@ -21,16 +22,8 @@ std::uint32_t stride_of(int width, int bits) {
   return static_cast<std::uint32_t>((width * bits + 31) / 32 * 4);
 }
 
-// A decoded cursor image as pointer pixels, with the hot spot it came with.
-struct KindImage {
-  int width = 0;
-  int height = 0;
-  std::vector<PixelKind> kinds;
-  PixelKind at(int x, int y) const { return kinds[static_cast<std::size_t>(y * width + x)]; }
-};
-
 Result<KindImage> decode_png_entry(std::string_view data) {
-  const Result<RgbaImage> png = decode_png(data);
+  const Result<RgbaImage> png = decode_png(data, kLargest);
   if (!png) return fail("the PNG image inside: " + png.error());
   KindImage out{png->width, png->height, {}};
   for (const Rgba& c : png->pixels)
@@ -117,44 +110,6 @@ Result<KindImage> decode_bitmap_entry(std::string_view data) {
     }
   }
   return out;
-}
-
-std::string pixel_name(int x, int y) { return "(x " + std::to_string(x) + ", y " + std::to_string(y) + ")"; }
-
-// The 16x16 square that holds everything: the top-left one when it does, otherwise the
-// one that starts at the leftmost and topmost of the content and the hot spot.
-Result<shape::CursorShape> fit_into_grid(const KindImage& image, PixelOffset hot) {
-  int min_x = hot.x, max_x = hot.x, min_y = hot.y, max_y = hot.y;
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x)
-      if (image.at(x, y) != PixelKind::Transparent) {
-        min_x = std::min(min_x, x);
-        max_x = std::max(max_x, x);
-        min_y = std::min(min_y, y);
-        max_y = std::max(max_y, y);
-      }
-  const int left = max_x < kSide ? 0 : min_x;
-  const int top = max_y < kSide ? 0 : min_y;
-  const auto outside = [&](int x, int y) {
-    return x < left || x >= left + kSide || y < top || y >= top + kSide;
-  };
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x)
-      if (image.at(x, y) != PixelKind::Transparent && outside(x, y))
-        return fail("pixel " + pixel_name(x, y) + " lies outside the 16x16 square from " +
-                    pixel_name(left, top) + " that holds the hot spot " + pixel_name(hot.x, hot.y));
-  if (outside(hot.x, hot.y))
-    return fail("the hot spot " + pixel_name(hot.x, hot.y) + " lies outside the 16x16 square from " +
-                pixel_name(left, top) + " that holds the pixels");
-  PixelGrid grid;
-  for (PixelKind& kind : grid.kinds) kind = PixelKind::Transparent;
-  for (int y = top; y < std::min(image.height, top + kSide); ++y)
-    for (int x = left; x < std::min(image.width, left + kSide); ++x)
-      grid.set(y - top, x - left, image.at(x, y));
-  shape::CursorShape shape;
-  shape.words = words_of(grid);
-  set_hot_spot_from_offset(shape, {hot.x - left, hot.y - top});
-  return shape;
 }
 
 }  // namespace

@@ -21,12 +21,9 @@ std::string write_png(const shape::CursorShape& shape) {
 }
 
 Result<shape::CursorShape> read_png(std::string_view bytes) {
-  const Result<RgbaImage> png = decode_png(bytes);
+  const Result<RgbaImage> png = decode_png(bytes, kSide);
   if (!png) return png.failure();
   const RgbaImage& image = *png;
-  if (image.width > kSide || image.height > kSide)
-    return fail("the PNG is " + std::to_string(image.width) + "x" + std::to_string(image.height) +
-                "; at most 16x16 is read");
   PixelGrid grid;
   for (PixelKind& kind : grid.kinds) kind = PixelKind::Transparent;
   for (int y = 0; y < image.height; ++y)
