@@ -18,6 +18,8 @@ Result<shape::CursorShape> load_shape(const std::string& path, std::optional<For
                                       std::optional<PixelOffset> hot) {
   const Result<std::string> file = read_file(path);
   if (!file) return file.failure();
+  // No form holds a shape in no bytes; an empty FIFO or pipe reads this way too.
+  if (file->empty()) return fail("is empty: no shape in it");
 
   std::optional<Form> form = from ? from : form_of_path(path);
   FormSource source = from ? FormSource::Named : FormSource::Extension;
