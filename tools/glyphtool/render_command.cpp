@@ -11,6 +11,13 @@ namespace glyphtool {
 int render_command(const Options& o, std::ostream& err) {
   const std::string& in = o.files[0];
   const std::string& out = o.files[1];
+  // PNG bytes under a name that says another form would mislead every later reader of
+  // the file; --to png says the user means it.
+  if (const auto named = form_of_path(out); !o.to && named && *named != Form::Png) {
+    err << "glyphtool: " << out << ": render writes PNG, but ." << form_name(*named) << " names the "
+        << form_name(*named) << " form; name the output .png, or give --to png\n";
+    return kExitFailure;
+  }
   const Result<shape::CursorShape> read = load_shape(in, o.from, o.hot);
   if (!read) {
     err << "glyphtool: " << in << ": " << read.error() << "\n";
