@@ -1,5 +1,6 @@
 #include "tools/glyphtool/shape_loading.h"
 
+#include "files/printable_name.h"
 #include "tools/glyphtool/file_access.h"
 #include "tools/glyphtool/shape_codecs.h"
 #include "tools/glyphtool/xbm_format.h"
@@ -37,7 +38,7 @@ Result<shape::CursorShape> load_shape(const std::string& path, std::optional<For
     const std::string mask_path = xbm_mask_path(path);
     if (mask_path != path && file_exists(mask_path)) {
       mask = read_file(mask_path);
-      if (!*mask) return fail("the mask " + mask_path + ": " + mask->error());
+      if (!*mask) return fail("the mask " + files::printable_name(mask_path) + ": " + mask->error());
       in.companion = **mask;
     }
   }
