@@ -71,7 +71,7 @@ std::string write_basic_form(std::string_view cursor_name, const CursorShape& sh
 
 std::optional<CursorShape> read_basic_form(std::string_view bytes) {
   namespace tr = text_reader;
-  const auto lines = tr::split_lines(bytes);
+  const auto lines = tr::split_lines(bytes, 16);
   if (!tr::has_signature(lines) || lines.size() < 16) return std::nullopt;
 
   // The last three characters of "hotrow= 1 " are the value with its trailing blank, so

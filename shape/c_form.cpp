@@ -82,7 +82,7 @@ std::string write_c_form(std::string_view cursor_name, const CursorShape& shape)
 
 std::optional<CursorShape> read_c_form(std::string_view bytes) {
   namespace tr = text_reader;
-  const auto lines = tr::split_lines(bytes);
+  const auto lines = tr::split_lines(bytes, 11);
   if (!tr::has_signature(lines) || lines.size() < 11) return std::nullopt;
 
   // The last four characters of "int hotrow =  1 ;" are the value, its blank and ";".

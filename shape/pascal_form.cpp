@@ -60,7 +60,7 @@ std::string write_pascal_form(std::string_view cursor_name, const CursorShape& s
 
 std::optional<CursorShape> read_pascal_form(std::string_view bytes) {
   namespace tr = text_reader;
-  const auto lines = tr::split_lines(bytes);
+  const auto lines = tr::split_lines(bytes, 41);
   if (!tr::has_signature(lines) || lines.size() < 41) return std::nullopt;
 
   // The last four characters of "hotrow :=  1 ;" are the value, its blank and ";".

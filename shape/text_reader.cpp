@@ -5,10 +5,10 @@
 
 namespace shape::text_reader {
 
-std::vector<std::string_view> split_lines(std::string_view bytes) {
+std::vector<std::string_view> split_lines(std::string_view bytes, std::size_t most) {
   std::vector<std::string_view> lines;
   std::size_t start = 0;
-  while (start < bytes.size()) {
+  while (start < bytes.size() && lines.size() < most) {
     const std::size_t lf = bytes.find('\n', start);
     const std::size_t end = lf == std::string_view::npos ? bytes.size() : lf;
     std::string_view line = bytes.substr(start, end - start);

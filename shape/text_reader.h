@@ -14,8 +14,10 @@ namespace shape::text_reader {
 
 // The file's lines, without their line ends. A line ends at LF, and one CR right before
 // the LF belongs to the line end, so files with CR LF and with LF alone read alike. Text
-// after the last LF is one more line; nothing after a final LF is not a line.
-std::vector<std::string_view> split_lines(std::string_view bytes);
+// after the last LF is one more line; nothing after a final LF is not a line. Only the
+// first `most` lines are taken (the readers need a fixed few), so a file of millions of
+// line ends costs no more memory than a short one.
+std::vector<std::string_view> split_lines(std::string_view bytes, std::size_t most);
 
 // The first line must hold the signature, in the same letter case, anywhere in it.
 bool has_signature(const std::vector<std::string_view>& lines);
