@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/final_screen.h"
 #include "platform/headless_host.h"
 #include "platform/machine.h"
 #include "platform/sdl_host.h"
@@ -196,6 +197,10 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const Program& p
   int status = 0;
   try {
     status = program(*machine);
+    if (const std::string& failure = machine->startup_failure(); !failure.empty()) {
+      std::cerr << info.name << ": " << failure << "\n";
+      hold_final_screen(*machine);
+    }
   } catch (const ProgramExit& exit) {
     status = exit.status;
   }
