@@ -35,6 +35,11 @@ std::optional<std::int16_t> number_of(std::string_view text);
 // negative two-digit value is read whole instead of losing its front.
 std::optional<std::int16_t> number_at_end(std::string_view line, std::size_t n);
 
+// A shape whose hot spot is the number_at_end(line, n) of its two lines (hotrow's first),
+// its words still to be filled; nothing when either number is missing.
+std::optional<CursorShape> shape_with_hot_spot(std::string_view hotrow_line, std::string_view hotcol_line,
+                                               std::size_t n);
+
 // "&h" put in front of four characters that must all be hexadecimal digits (what may
 // follow them is ignored). A place that holds fewer digits, as after a hand edit, gives
 // nothing rather than the value of the digits that happen to be there.
@@ -42,7 +47,8 @@ std::optional<Word> four_digit_word(std::string_view four_or_more);
 
 // Number fields one after another. Fields are separated by blanks, tabs and (when asked
 // for) line ends, with at most one comma in each separation; a field must be a number
-// from its first character to its last, so "12abc" or two commas in a row are no field.
+// from its first character to its last, save one semicolon after it ("&h1234;", "12 ;"),
+// so "12abc", "1;2", "1;;" or two commas in a row are no field.
 class NumberFields {
  public:
   enum class LineEnds { Separate, AreText };
