@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "tools/glyphtool/scaling.h"
+
 namespace glyphtool {
 
 namespace {
@@ -86,8 +88,7 @@ std::string take_option(std::string_view option, const std::string& value, Optio
     while (true) {
       const auto comma = rest.find(',');
       const auto size = integer(rest.substr(0, comma));
-      if (!size || *size < 16 || *size > 256 || *size % 16 != 0)
-        return bad + " (multiples of 16 up to 256, e.g. 16,32)";
+      if (!size || !is_pointer_size(*size)) return bad + " (sizes 16 to 256, e.g. 24,32,48)";
       if (std::find(o.xcursor_sizes.begin(), o.xcursor_sizes.end(), *size) == o.xcursor_sizes.end())
         o.xcursor_sizes.push_back(*size);
       if (comma == std::string_view::npos) break;

@@ -9,7 +9,7 @@ namespace glyphtool {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Form>, 10> kForms = {{
+constexpr std::array<std::pair<std::string_view, Form>, 12> kForms = {{
     {"txt", Form::Data},
     {"bas", Form::Basic},
     {"c", Form::C},
@@ -20,6 +20,8 @@ constexpr std::array<std::pair<std::string_view, Form>, 10> kForms = {{
     {"png", Form::Png},
     {"pic", Form::Pic},
     {"asm", Form::Asm},
+    {"ani", Form::Ani},
+    {"cfg", Form::XcursorConfig},
 }};
 
 }  // namespace
@@ -51,7 +53,7 @@ std::string_view output_extension(Form form) {
   return form_name(form);
 }
 
-std::string_view form_list() { return "txt, bas, c, pas, cur, xcursor, xbm, png, pic, asm"; }
+std::string_view form_list() { return "txt, bas, c, pas, cur, xcursor, xbm, png, pic, asm, ani, cfg"; }
 
 std::optional<shape::FileForm> editor_form(Form form) {
   switch (form) {

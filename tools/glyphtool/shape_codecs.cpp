@@ -1,11 +1,13 @@
 #include "tools/glyphtool/shape_codecs.h"
 
 #include "shape/shape_file.h"
+#include "tools/glyphtool/ani_format.h"
 #include "tools/glyphtool/asm_format.h"
 #include "tools/glyphtool/cur_format.h"
 #include "tools/glyphtool/hot_spot.h"
 #include "tools/glyphtool/pic_format.h"
 #include "tools/glyphtool/png_format.h"
+#include "tools/glyphtool/scaled_cur.h"
 #include "tools/glyphtool/xbm_format.h"
 #include "tools/glyphtool/xcursor_format.h"
 
@@ -75,6 +77,13 @@ ReadResult decode_shape(Form form, FormSource source, const SourceBytes& in) {
     case Form::Png: return read_png(in.bytes);
     case Form::Pic: return read_pic(in.bytes);
     case Form::Asm: return read_asm(in.bytes);
+    case Form::Ani: {
+      const AnimationRead ani = read_ani(in.bytes);
+      if (!ani.ok()) return ReadResult::fail(ani.error);
+      return ReadResult::ok(ani.frames.front().shape);
+    }
+    case Form::XcursorConfig:
+      return ReadResult::fail("an xcursorgen config is read with the pictures it names");
     default: return ReadResult::fail("unknown form");
   }
 }
@@ -121,6 +130,13 @@ Encoded encode_shape(Form form, const std::string& path, const shape::CursorShap
     }
     case Form::Pic: out.files.push_back({path, write_pic(shape)}); break;
     case Form::Asm: out.files.push_back({path, write_asm(settings.name, shape)}); break;
+    case Form::Ani:
+      warn_hot_spot(shape, form, out.warnings);
+      out.files.push_back({path, write_ani(still(shape), kWindowsCursorSizes)});
+      break;
+    case Form::XcursorConfig:
+      out.error = "an xcursorgen config comes with its pictures: write one with glyphtool extract";
+      break;
     default: out.error = "unknown form"; break;
   }
   return out;

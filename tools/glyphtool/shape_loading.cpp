@@ -1,6 +1,8 @@
 #include "tools/glyphtool/shape_loading.h"
 
+#include "tools/glyphtool/config_loading.h"
 #include "tools/glyphtool/file_access.h"
+#include "tools/glyphtool/form_recognition.h"
 #include "tools/glyphtool/shape_codecs.h"
 #include "tools/glyphtool/xbm_format.h"
 
@@ -21,14 +23,21 @@ ReadResult load_shape(const std::string& path, std::optional<Form> from, std::op
   std::optional<Form> form = from ? from : form_of_path(path);
   FormSource source = from ? FormSource::Named : FormSource::Extension;
   if (!form) {
-    // An unknown extension still reads when the first line shows one of the editor's forms.
-    if (!editor_form_of_content(*file.bytes))
+    // A name without a known extension still reads when the content shows the form.
+    form = form_of_content(*file.bytes);
+    if (!form)
       return ReadResult::fail("unknown form; name it with --from (" + std::string(form_list()) + ")");
-    form = Form::Data;
     source = FormSource::Extension;
   }
 
   SourceBytes in{*file.bytes, std::nullopt};
+  BuiltXcursor built;
+  if (*form == Form::XcursorConfig) {
+    built = xcursor_of_config(path, *file.bytes);
+    if (!built.bytes) return ReadResult::fail(built.error);
+    in.bytes = *built.bytes;
+    form = Form::Xcursor;
+  }
   FileRead mask;
   if (*form == Form::Xbm) {
     const std::string mask_path = xbm_mask_path(path);

@@ -73,7 +73,7 @@ imagemagick)
   ;;
 xcursor)
   [ -n "$xcursor_peer" ] && [ -x "$xcursor_peer" ] || { echo "no libXcursor peer: skipped"; exit 77; }
-  "$glyphtool" convert arrow.txt arrow.xcursor
+  "$glyphtool" convert arrow.txt arrow.xcursor --sizes 16,32,48,64
   # The arrow's pixel picture as the shape model tables it; each size scales every pixel.
   picture='.##............. .#O#............ .#OO#........... .#OOO#.......... .#OOOO#.........
     .#OOOOO#........ .#OOOOOO#....... .#OOOOOOO#...... .#OOOOOOOO#..... .#OOOOO#####....

@@ -1,0 +1,20 @@
+#pragma once
+// Reading every frame of a pointer from a named file: .ani and Xcursor files with all
+// their frames, an xcursorgen config with its pictures, and any other form glyphtool
+// reads as one still frame.
+
+#include <optional>
+#include <string>
+
+#include "tools/glyphtool/animation.h"
+#include "tools/glyphtool/form_choice.h"
+#include "tools/glyphtool/hot_spot.h"
+
+namespace glyphtool {
+
+// The error names no file; the caller puts the path in front. A given hot spot (--hot)
+// replaces every frame's.
+AnimationRead load_animation(const std::string& path, std::optional<Form> from,
+                             std::optional<PixelOffset> hot);
+
+}  // namespace glyphtool
