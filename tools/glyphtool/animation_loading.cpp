@@ -54,4 +54,17 @@ AnimationRead load_animation(const std::string& path, std::optional<Form> from,
   return read;
 }
 
+AnimationRead load_frames(const std::vector<std::string>& paths, std::uint32_t delay_ms,
+                          std::optional<Form> from, std::optional<PixelOffset> hot) {
+  AnimationRead all;
+  for (const std::string& path : paths) {
+    AnimationRead one = load_animation(path, from, hot);
+    if (!one.ok()) return AnimationRead::fail(path + ": " + one.error);
+    for (Frame& frame : one.frames) frame.delay_ms = delay_ms;
+    all.frames.insert(all.frames.end(), one.frames.begin(), one.frames.end());
+    for (const std::string& warning : one.warnings) all.warnings.push_back(path + ": " + warning);
+  }
+  return all;
+}
+
 }  // namespace glyphtool

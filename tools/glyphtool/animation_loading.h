@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/glyphtool/animation.h"
 #include "tools/glyphtool/form_choice.h"
@@ -16,5 +17,10 @@ namespace glyphtool {
 // replaces every frame's.
 AnimationRead load_animation(const std::string& path, std::optional<Form> from,
                              std::optional<PixelOffset> hot);
+
+// Several files as one animation: every frame of each in order, each shown for
+// `delay_ms`. Errors name the file.
+AnimationRead load_frames(const std::vector<std::string>& paths, std::uint32_t delay_ms,
+                          std::optional<Form> from, std::optional<PixelOffset> hot);
 
 }  // namespace glyphtool
