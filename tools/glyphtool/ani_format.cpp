@@ -136,13 +136,14 @@ AnimationRead read_ani(std::string_view bytes) {
     const auto jiffies = rate ? get_u32(*rate, 4 * step) : display_rate;
     if (!jiffies) return AnimationRead::fail("the rate chunk is cut short");
     if (!shapes[frame]) {
-      const ReadResult cursor = read_scaled_cur(icons[frame]);
+      const ReadResult cursor = read_scaled_cur(icons[frame], SingleImage::Scaled);
       if (!cursor.shape)
         return AnimationRead::fail("frame " + std::to_string(frame + 1) + ": " + cursor.error);
       shapes[frame] = cursor.shape;
     }
     read.frames.push_back({*shapes[frame], milliseconds_of(*jiffies)});
   }
+  if (read.frames.size() == 1) read.frames[0].delay_ms = 0;  // one step is a still pointer
   return read;
 }
 

@@ -19,7 +19,8 @@ std::uint32_t milliseconds_of(std::uint32_t jiffies);
 std::string write_ani(const Animation& frames, const std::vector<int>& sizes);
 
 // The steps in playing order (a seq chunk repeats frames), each with its delay in
-// milliseconds; a frame's cursor read by read_scaled_cur.
+// milliseconds (0 when there is only one step: a still pointer); a frame's cursor read
+// by read_scaled_cur.
 AnimationRead read_ani(std::string_view bytes);
 
 inline bool looks_like_ani(std::string_view bytes) {

@@ -118,10 +118,10 @@ std::string write_scaled_cur(const shape::CursorShape& shape, const std::vector<
   return out;
 }
 
-ReadResult read_scaled_cur(std::string_view bytes) {
+ReadResult read_scaled_cur(std::string_view bytes, SingleImage single) {
   const auto type = get_u16(bytes, 2);
   const auto count = get_u16(bytes, 4);
-  if (type && count && *type == 2) {
+  if (type && count && *type == 2 && (*count > 1 || single == SingleImage::Scaled)) {
     std::map<int, std::size_t> entries;  // by size, smallest first
     for (std::size_t i = 0; i < *count; ++i) {
       const auto width = get_u8(bytes, kHeaderBytes + kEntryBytes * i);

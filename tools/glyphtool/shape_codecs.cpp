@@ -71,7 +71,7 @@ shape::CursorShape without_inverted(const shape::CursorShape& shape, Form form, 
 ReadResult decode_shape(Form form, FormSource source, const SourceBytes& in) {
   if (const auto editor = editor_form(form)) return decode_editor_form(*editor, source, in.bytes);
   switch (form) {
-    case Form::Cur: return read_cur(in.bytes);
+    case Form::Cur: return read_scaled_cur(in.bytes, SingleImage::Corner);
     case Form::Xcursor: return read_xcursor(in.bytes);
     case Form::Xbm: return read_xbm(in.bytes, in.companion);
     case Form::Png: return read_png(in.bytes);
