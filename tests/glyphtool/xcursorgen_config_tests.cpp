@@ -16,8 +16,10 @@ TEST(XcursorgenConfig, LinesCommentsAndErrors) {
       parse_xcursorgen_config("# a comment\r\n\n24 1 2 left-24.png\n  32\t3 4 left-32.png 120 \n");
   ASSERT_TRUE(parsed.error.empty()) << parsed.error;
   EXPECT_EQ(parsed.lines,
-            (std::vector<ConfigLine>{{24, 1, 2, "left-24.png", 0}, {32, 3, 4, "left-32.png", 120}}));
-  EXPECT_EQ(write_xcursorgen_config(parsed.lines), "24 1 2 left-24.png\n32 3 4 left-32.png 120\n");
+            (std::vector<ConfigLine>{{24, 1, 2, "left-24.png", 50}, {32, 3, 4, "left-32.png", 120}}));
+  // A line without a delay has xcursorgen's 50 ms; writing always gives it, 0 included.
+  EXPECT_EQ(write_xcursorgen_config({{24, 1, 2, "a.png", 0}, {32, 3, 4, "b.png", 120}}),
+            "24 1 2 a.png 0\n32 3 4 b.png 120\n");
 
   const std::vector<std::pair<std::string, std::string>> bad = {
       {"24 1 2\n", "line 1: expected SIZE XHOT YHOT FILE [DELAY]"},

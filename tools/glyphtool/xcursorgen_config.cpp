@@ -37,7 +37,8 @@ std::optional<ConfigLine> line_of(const std::vector<std::string_view>& words, st
   const auto size = number(words[0]);
   const auto xhot = number(words[1]);
   const auto yhot = number(words[2]);
-  const auto delay = words.size() == 5 ? number(words[4]) : std::optional<std::uint32_t>(0);
+  const auto delay =
+      words.size() == 5 ? number(words[4]) : std::optional<std::uint32_t>(kConfigDefaultDelayMs);
   if (!size || !xhot || !yhot || !delay) {
     why = "SIZE, XHOT, YHOT and DELAY are whole numbers";
     return std::nullopt;
@@ -79,9 +80,7 @@ std::string write_xcursorgen_config(const std::vector<ConfigLine>& lines) {
   std::string out;
   for (const ConfigLine& line : lines) {
     out += std::to_string(line.size) + " " + std::to_string(line.xhot) + " " + std::to_string(line.yhot) +
-           " " + line.file;
-    if (line.delay_ms != 0) out += " " + std::to_string(line.delay_ms);
-    out += "\n";
+           " " + line.file + " " + std::to_string(line.delay_ms) + "\n";
   }
   return out;
 }

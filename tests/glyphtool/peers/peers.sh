@@ -181,6 +181,11 @@ xcursorgen)
   "$glyphtool" extract anim.xcursor --out-dir parts
   (cd parts && xcursorgen anim.cfg ../rebuilt.xcursor) || fail "xcursorgen could not rebuild"
   cmp anim.xcursor rebuilt.xcursor || fail "the rebuilt Xcursor differs"
+  # A still cursor's delay is 0, which xcursorgen must be told: a line without one is 50.
+  "$glyphtool" convert arrow.txt still.xcursor
+  "$glyphtool" extract still.xcursor --out-dir still
+  (cd still && xcursorgen still.cfg ../still2.xcursor)
+  cmp still.xcursor still2.xcursor || fail "the rebuilt still Xcursor differs"
   # A file of every alpha and colour pair xcursorgen can make goes round unchanged too.
   python3 - <<'PY'
 import struct, zlib
