@@ -57,6 +57,11 @@ TEST(FormRecognition, FilesWithoutExtensionReadAsShapesAndFrames) {
     ASSERT_EQ(r.status, 0) << name << ": " << r.err;
     EXPECT_EQ(testing::read_bytes(dir / (name + ".txt")), shape::write_data_file(name, s));
   }
+  // Sizes off the multiples of 16 read back too, by the size rule.
+  testing::write_bytes(dir / "odd.xcursor", write_xcursor(s, {24, 40}));
+  const auto odd = testing::run_tool({"convert", dir / "odd.xcursor", dir / "odd.txt"});
+  ASSERT_EQ(odd.status, 0) << odd.err;
+  EXPECT_EQ(testing::read_bytes(dir / "odd.txt"), shape::write_data_file("odd", s));
   testing::write_bytes(dir / "unknown", "hello\n");
   const auto r = testing::run_tool({"show", dir / "unknown"});
   EXPECT_EQ(r.status, 1);

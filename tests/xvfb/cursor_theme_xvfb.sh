@@ -69,9 +69,10 @@ done
 
 # libXcursor loads every size of every file, by name and by alias, with its hot spot.
 for size in 24 32 48 64 96; do
-  for name in left_ptr arrow; do
+  for cursor in left_ptr:arrow:1:0 arrow:arrow:1:0 left_arrow:arrow:1:0 xterm:cross:7:7 ibeam:cross:7:7; do
+    IFS=: read -r name picture hx hy <<<"$cursor"
     "$client" library "$name" GlyphTest "$size" > got.txt || xvfb_fail "libXcursor did not load $name at $size"
-    { printf 'size %d ' "$size"; scaled "$arrow" "$size" 1 0 0; } > expected.txt
+    { printf 'size %d ' "$size"; scaled "${!picture}" "$size" "$hx" "$hy" 0; } > expected.txt
     diff expected.txt got.txt > diff.txt || xvfb_fail "$name at $size: $(head -n 20 diff.txt)"
   done
 done

@@ -9,6 +9,7 @@
 #include "tools/glyphtool/png_format.h"
 #include "tools/glyphtool/scaled_cur.h"
 #include "tools/glyphtool/xbm_format.h"
+#include "tools/glyphtool/xcursor_animation.h"
 #include "tools/glyphtool/xcursor_format.h"
 
 namespace glyphtool {
@@ -72,7 +73,13 @@ ReadResult decode_shape(Form form, FormSource source, const SourceBytes& in) {
   if (const auto editor = editor_form(form)) return decode_editor_form(*editor, source, in.bytes);
   switch (form) {
     case Form::Cur: return read_scaled_cur(in.bytes, SingleImage::Corner);
-    case Form::Xcursor: return read_xcursor(in.bytes);
+    case Form::Xcursor: {
+      // Sizes that are no whole multiple of 16 (24, 40...) read back by the size rule.
+      ReadResult read = read_xcursor(in.bytes);
+      if (read.shape) return read;
+      const AnimationRead frames = read_xcursor_animation(in.bytes);
+      return frames.ok() ? ReadResult::ok(frames.frames.front().shape) : read;
+    }
     case Form::Xbm: return read_xbm(in.bytes, in.companion);
     case Form::Png: return read_png(in.bytes);
     case Form::Pic: return read_pic(in.bytes);
