@@ -87,13 +87,13 @@ TEST(AniFormat, HandMadeFileWithSequenceAndRatesReadsStepByStep) {
   const std::string file_body = "ACON" + chunk("LIST", "INFOxxxx") + chunk("anih", header) +
                                 chunk("rate", words({5, 10, 15, 20})) + chunk("seq ", words({1, 0, 1, 1})) +
                                 chunk("LIST", "fram" + chunk("icon", odd) + chunk("icon", arrow));
-  const AnimationRead read = read_ani(chunk("RIFF", file_body));
-  ASSERT_TRUE(read.ok()) << read.error;
-  ASSERT_EQ(read.frames.size(), 4U);
+  const Result<Animation> read = read_ani(chunk("RIFF", file_body));
+  ASSERT_TRUE(read.has_value()) << read.error();
+  ASSERT_EQ((*read).size(), 4U);
   const std::vector<std::uint32_t> delays = {83, 167, 250, 333};
   for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(read.frames[i].delay_ms, delays[i]) << i;
-    EXPECT_EQ(read.frames[i].shape, i == 1 ? cross() : testing::arrow_tipped()) << i;
+    EXPECT_EQ((*read)[i].delay_ms, delays[i]) << i;
+    EXPECT_EQ((*read)[i].shape, i == 1 ? cross() : testing::arrow_tipped()) << i;
   }
 }
 
@@ -103,12 +103,12 @@ TEST(AniFormat, FramesGoBackWithAllFourPixelKindsAtEverySizeSet) {
        {std::vector<int>{32, 48, 64}, std::vector<int>{24, 96}, std::vector<int>{256}}) {
     Animation frames;
     for (std::uint32_t i = 0; i < 3; ++i) frames.push_back({testing::random_shape(random), 50 * (i + 1)});
-    const AnimationRead read = read_ani(write_ani(frames, sizes));
-    ASSERT_TRUE(read.ok()) << read.error;
-    ASSERT_EQ(read.frames.size(), 3U);
+    const Result<Animation> read = read_ani(write_ani(frames, sizes));
+    ASSERT_TRUE(read.has_value()) << read.error();
+    ASSERT_EQ((*read).size(), 3U);
     for (std::size_t i = 0; i < 3; ++i) {
-      EXPECT_EQ(read.frames[i].shape, frames[i].shape) << sizes.front() << " frame " << i;
-      EXPECT_EQ(read.frames[i].delay_ms, frames[i].delay_ms);
+      EXPECT_EQ((*read)[i].shape, frames[i].shape) << sizes.front() << " frame " << i;
+      EXPECT_EQ((*read)[i].delay_ms, frames[i].delay_ms);
     }
   }
 }
@@ -116,21 +116,22 @@ TEST(AniFormat, FramesGoBackWithAllFourPixelKindsAtEverySizeSet) {
 TEST(AniFormat, DamagedFilesAreRefusedWithAReason) {
   const std::string good = write_ani({{cross(), 100}, {testing::arrow_tipped(), 100}}, {32});
   for (std::size_t n = 0; n < good.size(); n += 7) {
-    const AnimationRead read = read_ani(good.substr(0, n));
-    EXPECT_FALSE(read.ok()) << n;
-    EXPECT_FALSE(read.error.empty());
+    const Result<Animation> read = read_ani(good.substr(0, n));
+    EXPECT_FALSE(read.has_value()) << n;
+    EXPECT_FALSE(read.error().empty());
   }
   std::string more_frames = good;
   more_frames[24] = 3;  // the header counts three frames, the list holds two
-  EXPECT_NE(read_ani(more_frames).error.find("3 frames"), std::string::npos) << read_ani(more_frames).error;
+  EXPECT_NE(read_ani(more_frames).error().find("3 frames"), std::string::npos)
+      << read_ani(more_frames).error();
   std::string raw = good;
   raw[52] = 0;  // frames as raw bitmaps: not read
-  EXPECT_NE(read_ani(raw).error.find("raw bitmaps"), std::string::npos);
+  EXPECT_NE(read_ani(raw).error().find("raw bitmaps"), std::string::npos);
   std::string bad_step = "ACON" + chunk("anih", words({36, 1, 1, 0, 0, 0, 0, 6, 3})) +
                          chunk("seq ", words({4})) +
                          chunk("LIST", "fram" + chunk("icon", write_cur(cross(), 32)));
-  EXPECT_NE(read_ani(chunk("RIFF", bad_step)).error.find("names frame 5 of 1"), std::string::npos);
-  EXPECT_FALSE(read_ani("RIFF\x04\0\0\0ACON").ok());
+  EXPECT_NE(read_ani(chunk("RIFF", bad_step)).error().find("names frame 5 of 1"), std::string::npos);
+  EXPECT_FALSE(read_ani("RIFF\x04\0\0\0ACON").has_value());
 }
 
 }  // namespace

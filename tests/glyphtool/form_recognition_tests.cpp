@@ -47,9 +47,9 @@ TEST(FormRecognition, FilesWithoutExtensionReadAsShapesAndFrames) {
       {"pascal_file", shape::write_pascal_form("a", s)}};
   for (const auto& [name, bytes] : files) {
     testing::write_bytes(dir / name, bytes);
-    const AnimationRead read = load_animation(dir / name, std::nullopt, std::nullopt);
-    ASSERT_TRUE(read.ok()) << name << ": " << read.error;
-    EXPECT_EQ(read.frames, still(s)) << name;
+    const Result<Animation> read = load_animation(dir / name, std::nullopt, std::nullopt);
+    ASSERT_TRUE(read.has_value()) << name << ": " << read.error();
+    EXPECT_EQ((*read), still(s)) << name;
   }
   // The single-shape commands read them too.
   for (const std::string name : {"xcursor_file", "ani_file", "data_file"}) {

@@ -82,16 +82,16 @@ TEST(Sheet, CommandWritesOneRowPerFrameAndNothingWhenAnInputFails) {
   const auto r =
       testing::run_tool({"sheet", "--out", dir / "sheet.png", dir / "arrow.txt", dir / "spin.ani"});
   ASSERT_EQ(r.status, 0) << r.err;
-  const DecodedPng png = decode_png(testing::read_bytes(dir / "sheet.png"));
-  ASSERT_TRUE(png.image) << png.error;
+  const Result<RgbaImage> png = decode_png(testing::read_bytes(dir / "sheet.png"), 4096);
+  ASSERT_TRUE(png.has_value()) << png.error();
   // Labels "arrow", "spin 1/2 50ms", "spin 2/2 50ms": three rows, the longest label 13.
   const std::vector<SheetEntry> rows = {{"arrow", {}}, {"spin 1/2 50ms", {}}, {"spin 2/2 50ms", {}}};
-  EXPECT_EQ(png.image->width, layout_for(rows).width());
-  EXPECT_EQ(png.image->height, layout_for(rows).height(3));
-  EXPECT_TRUE(png.image->pixels == draw_sheet({{"arrow", testing::arrow_tipped()},
-                                               {"spin 1/2 50ms", testing::arrow_tipped()},
-                                               {"spin 2/2 50ms", testing::arrow_tipped()}})
-                                       .pixels);
+  EXPECT_EQ(png->width, layout_for(rows).width());
+  EXPECT_EQ(png->height, layout_for(rows).height(3));
+  EXPECT_TRUE(png->pixels == draw_sheet({{"arrow", testing::arrow_tipped()},
+                                         {"spin 1/2 50ms", testing::arrow_tipped()},
+                                         {"spin 2/2 50ms", testing::arrow_tipped()}})
+                                 .pixels);
 
   const auto bad =
       testing::run_tool({"sheet", "--out", dir / "bad.png", dir / "arrow.txt", dir / "missing.txt"});

@@ -58,12 +58,12 @@ TEST(ThemeSpec, NamesFilesAndFrames) {
       {"mail@home=a@b.txt,c.txt@5", {"mail@home", {"a@b.txt", "c.txt"}, 5}},
   };
   for (const Case& c : cases) {
-    const ParsedSpec parsed = parse_theme_spec(c.argument);
-    ASSERT_TRUE(parsed.spec) << c.argument << ": " << parsed.error;
-    EXPECT_EQ(*parsed.spec, c.spec) << c.argument;
+    const Result<ThemeSpec> parsed = parse_theme_spec(c.argument);
+    ASSERT_TRUE(parsed.has_value()) << c.argument << ": " << parsed.error();
+    EXPECT_EQ(*parsed, c.spec) << c.argument;
   }
   for (const std::string bad : {"w=a.txt,b.txt@0", "w=a.txt@x", "w=a.txt,@10", "w=", "w=a.txt@60001"})
-    EXPECT_FALSE(parse_theme_spec(bad).spec) << bad;
+    EXPECT_FALSE(parse_theme_spec(bad).has_value()) << bad;
   for (const std::string bad : {"", ".hidden", "../up", "a/b", "two words", "tab\t"})
     EXPECT_FALSE(cursor_name_problem(bad).empty()) << bad;
   EXPECT_TRUE(cursor_name_problem("X_cursor").empty());
@@ -71,63 +71,64 @@ TEST(ThemeSpec, NamesFilesAndFrames) {
 }
 
 TEST(ThemePlan, GivenCursorsAreFilesAndEveryOtherNameOfTheirGroupALink) {
-  const ThemePlan plan = plan_theme(
+  const Result<ThemePlan> plan = plan_theme(
       {{"xterm", still(cross())}, {"left_ptr", still(arrow_tipped())}, {"default", still(cross())}},
       {"T", {24}, false, InvertedAs::Black});
-  ASSERT_TRUE(plan.error.empty()) << plan.error;
+  ASSERT_TRUE(plan.has_value()) << plan.error();
   std::vector<std::string> files;
-  for (const OutputFile& file : plan.files) files.push_back(file.path);
+  for (const OutputFile& file : plan->files) files.push_back(file.path);
   EXPECT_EQ(files, (std::vector<std::string>{"index.theme", "cursors/xterm", "cursors/left_ptr",
                                              "cursors/default"}));
-  EXPECT_EQ(plan.files[0].bytes, "[Icon Theme]\nName=T\nComment=T pointers, made with glyphtool\n");
+  EXPECT_EQ(plan->files[0].bytes, "[Icon Theme]\nName=T\nComment=T pointers, made with glyphtool\n");
   // left_ptr comes first in its group, so the rest of the group links to it, not to default.
   std::vector<ThemeLink> expected = {{"cursors/arrow", "left_ptr"},
                                      {"cursors/top_left_arrow", "left_ptr"},
                                      {"cursors/left_arrow", "left_ptr"},
                                      {"cursors/text", "xterm"},
                                      {"cursors/ibeam", "xterm"}};
-  EXPECT_EQ(plan.links, expected);
-  EXPECT_TRUE(plan.warnings.empty());
+  EXPECT_EQ(plan->links, expected);
+  EXPECT_TRUE(plan->warnings.empty());
 }
 
 TEST(ThemePlan, RefusesDuplicatesAndUnsafeNamesAndWarnsOfUnknownOnesAndInvertedPixels) {
   const ThemeSettings settings{"T", {24}, true, InvertedAs::White};
+  EXPECT_NE(plan_theme({{"xterm", still(cross())}, {"xterm", still(cross())}}, settings)
+                .error()
+                .find("two cursors"),
+            std::string::npos);
+  EXPECT_NE(plan_theme({{"../x", still(cross())}}, settings).error().find("'../x'"), std::string::npos);
   EXPECT_NE(
-      plan_theme({{"xterm", still(cross())}, {"xterm", still(cross())}}, settings).error.find("two cursors"),
-      std::string::npos);
-  EXPECT_NE(plan_theme({{"../x", still(cross())}}, settings).error.find("'../x'"), std::string::npos);
-  EXPECT_NE(
-      plan_theme({{"x", still(cross())}}, {"a b", {24}, false, InvertedAs::Black}).error.find("theme name"),
+      plan_theme({{"x", still(cross())}}, {"a b", {24}, false, InvertedAs::Black}).error().find("theme name"),
       std::string::npos);
 
   shape::CursorShape inverted = cross();
   inverted.words[0] = 0xFFFF;  // row 0 screen mask all ones, cursor mask row 0 set: inverted
   inverted.words[16] = 0x000F;
-  const ThemePlan plan = plan_theme({{"mine", still(inverted)}}, settings);
-  ASSERT_TRUE(plan.error.empty()) << plan.error;
-  ASSERT_EQ(plan.warnings.size(), 2U);
-  EXPECT_NE(plan.warnings[0].find("mine: no desktop asks for this name"), std::string::npos)
-      << plan.warnings[0];
-  EXPECT_NE(plan.warnings[1].find("4 inverted pixels written as white"), std::string::npos)
-      << plan.warnings[1];
+  const Result<ThemePlan> plan = plan_theme({{"mine", still(inverted)}}, settings);
+  ASSERT_TRUE(plan.has_value()) << plan.error();
+  ASSERT_EQ(plan->warnings.size(), 2U);
+  EXPECT_NE(plan->warnings[0].find("mine: no desktop asks for this name"), std::string::npos)
+      << plan->warnings[0];
+  EXPECT_NE(plan->warnings[1].find("4 inverted pixels written as white"), std::string::npos)
+      << plan->warnings[1];
   // The Xcursor has them white; the Windows file keeps them inverted.
-  const auto xcursor = read_xcursor_animation(plan.files[1].bytes);
-  ASSERT_TRUE(xcursor.ok());
-  EXPECT_EQ(xcursor.frames[0].shape.words[16], 0x000F);
-  EXPECT_EQ(xcursor.frames[0].shape.words[0], 0xFFF0);
-  EXPECT_EQ(plan.files[2].path, "windows/mine.cur");
-  EXPECT_EQ(read_scaled_cur(plan.files[2].bytes, SingleImage::Corner).shape, inverted);
+  const auto xcursor = read_xcursor_animation(plan->files[1].bytes);
+  ASSERT_TRUE(xcursor.has_value());
+  EXPECT_EQ((*xcursor)[0].shape.words[16], 0x000F);
+  EXPECT_EQ((*xcursor)[0].shape.words[0], 0xFFF0);
+  EXPECT_EQ(plan->files[2].path, "windows/mine.cur");
+  EXPECT_EQ(*read_scaled_cur(plan->files[2].bytes, SingleImage::Corner), inverted);
 }
 
 TEST(ThemePlan, InstallInfMapsTheRolesOfTheGivenCursorsOnly) {
-  const ThemePlan plan = plan_theme({{"pointer", still(cross())},
-                                     {"left_ptr", still(arrow_tipped())},
-                                     {"wait", {{cross(), 100}, {arrow_tipped(), 100}}},
-                                     {"mine", still(cross())}},
-                                    {"Glyph", {24, 32}, true, InvertedAs::Black});
-  ASSERT_TRUE(plan.error.empty()) << plan.error;
-  ASSERT_EQ(plan.files.back().path, "windows/install.inf");
-  const std::string inf = plan.files.back().bytes;
+  const Result<ThemePlan> plan = plan_theme({{"pointer", still(cross())},
+                                             {"left_ptr", still(arrow_tipped())},
+                                             {"wait", {{cross(), 100}, {arrow_tipped(), 100}}},
+                                             {"mine", still(cross())}},
+                                            {"Glyph", {24, 32}, true, InvertedAs::Black});
+  ASSERT_TRUE(plan.has_value()) << plan.error();
+  ASSERT_EQ(plan->files.back().path, "windows/install.inf");
+  const std::string inf = plan->files.back().bytes;
   EXPECT_NE(inf.find("\r\n[Scheme.Cur]\r\nleft_ptr.cur\r\nwait.ani\r\npointer.cur\r\n\r\n"),
             std::string::npos)
       << inf;
@@ -164,23 +165,25 @@ TEST(ThemeCommand, WritesTheFolderWithLinksThatLibrariesFollow) {
   }
   EXPECT_FALSE(fs::exists(root / "cursors/pointer"));
   // Through the link, the file reads back as the shape it came from.
-  const AnimationRead arrow = load_animation((root / "cursors/default").string(), std::nullopt, std::nullopt);
-  ASSERT_TRUE(arrow.ok()) << arrow.error;
-  EXPECT_EQ(arrow.frames, still(arrow_tipped()));
-  const AnimationRead watch = load_animation((root / "cursors/watch").string(), std::nullopt, std::nullopt);
-  ASSERT_TRUE(watch.ok()) << watch.error;
-  EXPECT_EQ(watch.frames, (Animation{{arrow_tipped(), 150}, {cross(), 150}}));
-  const AnimationRead ani = load_animation((root / "windows/watch.ani").string(), std::nullopt, std::nullopt);
-  ASSERT_TRUE(ani.ok()) << ani.error;
-  EXPECT_EQ(ani.frames, (Animation{{arrow_tipped(), 150}, {cross(), 150}}));
+  const Result<Animation> arrow =
+      load_animation((root / "cursors/default").string(), std::nullopt, std::nullopt);
+  ASSERT_TRUE(arrow.has_value()) << arrow.error();
+  EXPECT_EQ((*arrow), still(arrow_tipped()));
+  const Result<Animation> watch =
+      load_animation((root / "cursors/watch").string(), std::nullopt, std::nullopt);
+  ASSERT_TRUE(watch.has_value()) << watch.error();
+  EXPECT_EQ((*watch), (Animation{{arrow_tipped(), 150}, {cross(), 150}}));
+  const Result<Animation> ani =
+      load_animation((root / "windows/watch.ani").string(), std::nullopt, std::nullopt);
+  ASSERT_TRUE(ani.has_value()) << ani.error();
+  EXPECT_EQ((*ani), (Animation{{arrow_tipped(), 150}, {cross(), 150}}));
 
   // Again over the same folder, with default now a cursor of its own: the link is replaced.
   const auto again = run_tool(
       {"theme", "--name", "Glyph", "--out", in / "out", in / "LEFT_PTR.TXT", "default=" + in / "CROSS.BAS"});
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_FALSE(fs::is_symlink(root / "cursors/default"));
-  EXPECT_EQ(load_animation((root / "cursors/default").string(), std::nullopt, std::nullopt).frames,
-            still(cross()));
+  EXPECT_EQ(*load_animation((root / "cursors/default").string(), std::nullopt, std::nullopt), still(cross()));
   for (const auto& e : fs::directory_iterator(root / "cursors"))
     EXPECT_FALSE(e.path().filename().string().starts_with(".")) << "left behind: " << e.path();
 }

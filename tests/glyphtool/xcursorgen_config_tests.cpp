@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "test_support.h"
+#include "tools/glyphtool/animation_loading.h"
 #include "tools/glyphtool/premultiplied.h"
 #include "tools/glyphtool/xcursor_animation.h"
 #include "tools/glyphtool/xcursorgen_config.h"
@@ -12,10 +13,10 @@ namespace glyphtool {
 namespace {
 
 TEST(XcursorgenConfig, LinesCommentsAndErrors) {
-  const ParsedConfig parsed =
+  const Result<std::vector<ConfigLine>> parsed =
       parse_xcursorgen_config("# a comment\r\n\n24 1 2 left-24.png\n  32\t3 4 left-32.png 120 \n");
-  ASSERT_TRUE(parsed.error.empty()) << parsed.error;
-  EXPECT_EQ(parsed.lines,
+  ASSERT_TRUE(parsed.has_value()) << parsed.error();
+  EXPECT_EQ(*parsed,
             (std::vector<ConfigLine>{{24, 1, 2, "left-24.png", 50}, {32, 3, 4, "left-32.png", 120}}));
   // A line without a delay has xcursorgen's 50 ms; writing always gives it, 0 included.
   EXPECT_EQ(write_xcursorgen_config({{24, 1, 2, "a.png", 0}, {32, 3, 4, "b.png", 120}}),
@@ -29,8 +30,8 @@ TEST(XcursorgenConfig, LinesCommentsAndErrors) {
       {"24 -1 2 a.png\n", "line 1: SIZE"},
       {"# nothing\n", "the config names no image"}};
   for (const auto& [text, why] : bad)
-    EXPECT_TRUE(parse_xcursorgen_config(text).error.starts_with(why))
-        << text << parse_xcursorgen_config(text).error;
+    EXPECT_TRUE(parse_xcursorgen_config(text).error().starts_with(why))
+        << text << parse_xcursorgen_config(text).error();
   EXPECT_TRUE(looks_like_xcursorgen_config("24 1 2 a.png\n"));
   EXPECT_FALSE(looks_like_xcursorgen_config("GLYPHWRANGLER DATA FILE -- 1993 QUORBLEWICK\r\n"));
 }
@@ -66,12 +67,14 @@ TEST(Extract, PicturesAndAConfigThatReadBackAsTheSameFrames) {
                 std::to_string((frames[0].shape.hotrow - 1) * 3) + " spin-48-1.png 90\n" + "48 " +
                 std::to_string((frames[1].shape.hotcol - 1) * 3) + " " +
                 std::to_string((frames[1].shape.hotrow - 1) * 3) + " spin-48-2.png 30\n");
-  // The config is an input of its own: the first frame, with its hot spot from the line.
-  const auto shown = testing::run_tool({"convert", dir / "parts/spin.cfg", dir / "back.txt"});
-  ASSERT_EQ(shown.status, 0) << shown.err;
-  const auto direct = testing::run_tool({"convert", dir / "spin.xcursor", dir / "direct.txt"});
-  ASSERT_EQ(direct.status, 0) << direct.err;
-  EXPECT_EQ(testing::read_bytes(dir / "back.txt"), testing::read_bytes(dir / "direct.txt"));
+  // The config is an input of its own: every frame, hot spots and delays from its lines.
+  const Result<Animation> back = load_animation(dir / "parts/spin.cfg", std::nullopt, std::nullopt);
+  ASSERT_TRUE(back.has_value()) << back.error();
+  EXPECT_EQ(*back, frames);
+  // A single-shape command refuses it, as it refuses the animated Xcursor itself.
+  const auto one = testing::run_tool({"convert", dir / "parts/spin.cfg", dir / "back.txt"});
+  EXPECT_EQ(one.status, 1);
+  EXPECT_NE(one.err.find("2 frames"), std::string::npos) << one.err;
 
   const auto missing = testing::run_tool({"extract", dir / "parts/spin-24-1.png", "--out-dir", dir / "x"});
   EXPECT_EQ(missing.status, 1);

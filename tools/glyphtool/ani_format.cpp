@@ -84,13 +84,13 @@ std::string write_ani(const Animation& frames, const std::vector<int>& sizes) {
   return out;
 }
 
-AnimationRead read_ani(std::string_view bytes) {
-  if (!looks_like_ani(bytes)) return AnimationRead::fail("not a Windows animated cursor (RIFF ACON)");
+Result<Animation> read_ani(std::string_view bytes) {
+  if (!looks_like_ani(bytes)) return fail("not a Windows animated cursor (RIFF ACON)");
   const auto riff_size = get_u32(bytes, 4);
   if (!riff_size || *riff_size < 4 || *riff_size > bytes.size() - 8)
-    return AnimationRead::fail("the RIFF size runs past the end of the file");
+    return fail("the RIFF size runs past the end of the file");
   const auto chunks = chunks_of(bytes.substr(12, *riff_size - 4));
-  if (!chunks) return AnimationRead::fail("a chunk runs past the end of the file");
+  if (!chunks) return fail("a chunk runs past the end of the file");
 
   std::optional<std::string_view> header, rate, sequence;
   std::vector<std::string_view> icons;
@@ -100,50 +100,48 @@ AnimationRead read_ani(std::string_view bytes) {
     if (chunk.id == "seq ") sequence = chunk.data;
     if (chunk.id == "LIST" && chunk.data.starts_with("fram")) {
       const auto inner = chunks_of(chunk.data.substr(4));
-      if (!inner) return AnimationRead::fail("a frame runs past the end of its list");
+      if (!inner) return fail("a frame runs past the end of its list");
       for (const Chunk& icon : *inner)
         if (icon.id == "icon") icons.push_back(icon.data);
     }
   }
-  if (!header) return AnimationRead::fail("the anih header is missing");
+  if (!header) return fail("the anih header is missing");
   const auto header_size = get_u32(*header, 0);
   const auto frame_count = get_u32(*header, 4);
   const auto step_count = get_u32(*header, 8);
   const auto display_rate = get_u32(*header, 28);
   const auto flags = get_u32(*header, 32);
-  if (!flags || *header_size < kHeaderBytes) return AnimationRead::fail("the anih header is cut short");
+  if (!flags || *header_size < kHeaderBytes) return fail("the anih header is cut short");
   if ((*flags & kFramesAreCursors) == 0)
-    return AnimationRead::fail("the frames are raw bitmaps, not cursors; only cursor frames are read");
+    return fail("the frames are raw bitmaps, not cursors; only cursor frames are read");
   if (*frame_count == 0 || icons.size() < *frame_count)
-    return AnimationRead::fail("the header counts " + std::to_string(*frame_count) +
-                               " frames, the file holds " + std::to_string(icons.size()));
+    return fail("the header counts " + std::to_string(*frame_count) + " frames, the file holds " +
+                std::to_string(icons.size()));
   const std::uint32_t steps = (*flags & kSequenced) != 0 || rate ? *step_count : *frame_count;
-  if (steps == 0 || steps > kMostSteps)
-    return AnimationRead::fail("the animation has no usable number of steps");
+  if (steps == 0 || steps > kMostSteps) return fail("the animation has no usable number of steps");
 
-  AnimationRead read;
+  Animation read;
   std::vector<std::optional<shape::CursorShape>> shapes(*frame_count);
   for (std::uint32_t step = 0; step < steps; ++step) {
     std::uint32_t frame = step;
     if ((*flags & kSequenced) != 0) {
       const auto index = sequence ? get_u32(*sequence, 4 * step) : std::nullopt;
-      if (!index) return AnimationRead::fail("the seq chunk is missing or cut short");
+      if (!index) return fail("the seq chunk is missing or cut short");
       frame = *index;
     }
     if (frame >= *frame_count)
-      return AnimationRead::fail("step " + std::to_string(step + 1) + " names frame " +
-                                 std::to_string(frame + 1) + " of " + std::to_string(*frame_count));
+      return fail("step " + std::to_string(step + 1) + " names frame " + std::to_string(frame + 1) + " of " +
+                  std::to_string(*frame_count));
     const auto jiffies = rate ? get_u32(*rate, 4 * step) : display_rate;
-    if (!jiffies) return AnimationRead::fail("the rate chunk is cut short");
+    if (!jiffies) return fail("the rate chunk is cut short");
     if (!shapes[frame]) {
-      const ReadResult cursor = read_scaled_cur(icons[frame], SingleImage::Scaled);
-      if (!cursor.shape)
-        return AnimationRead::fail("frame " + std::to_string(frame + 1) + ": " + cursor.error);
-      shapes[frame] = cursor.shape;
+      const Result<shape::CursorShape> cursor = read_scaled_cur(icons[frame], SingleImage::Scaled);
+      if (!cursor) return fail("frame " + std::to_string(frame + 1) + ": " + cursor.error());
+      shapes[frame] = *cursor;
     }
-    read.frames.push_back({*shapes[frame], milliseconds_of(*jiffies)});
+    read.push_back({*shapes[frame], milliseconds_of(*jiffies)});
   }
-  if (read.frames.size() == 1) read.frames[0].delay_ms = 0;  // one step is a still pointer
+  if (read.size() == 1) read[0].delay_ms = 0;  // one step is a still pointer
   return read;
 }
 

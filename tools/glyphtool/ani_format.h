@@ -21,7 +21,7 @@ std::string write_ani(const Animation& frames, const std::vector<int>& sizes);
 // The steps in playing order (a seq chunk repeats frames), each with its delay in
 // milliseconds (0 when there is only one step: a still pointer); a frame's cursor read
 // by read_scaled_cur.
-AnimationRead read_ani(std::string_view bytes);
+Result<Animation> read_ani(std::string_view bytes);
 
 inline bool looks_like_ani(std::string_view bytes) {
   return bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "ACON";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shape/cursor_shape.h"
+#include "tools/glyphtool/result.h"
 
 namespace glyphtool {
 
@@ -20,17 +21,6 @@ struct Frame {
 using Animation = std::vector<Frame>;
 
 inline Animation still(const shape::CursorShape& shape) { return {Frame{shape, 0}}; }
-
-// A reader's outcome: the frames, or a one-line reason; warnings for what was read with
-// a change (no file name, no "warning:" prefix).
-struct AnimationRead {
-  Animation frames;
-  std::vector<std::string> warnings;
-  std::string error;
-
-  bool ok() const { return error.empty(); }
-  static AnimationRead fail(std::string why) { return {{}, {}, std::move(why)}; }
-};
 
 inline constexpr std::uint32_t kLongestDelayMs = 60000;
 

@@ -1,5 +1,6 @@
 #include "tools/glyphtool/animation_loading.h"
 
+#include "files/printable_name.h"
 #include "tools/glyphtool/ani_format.h"
 #include "tools/glyphtool/config_loading.h"
 #include "tools/glyphtool/file_access.h"
@@ -16,53 +17,57 @@ bool holds_frames(Form form) {
   return form == Form::Ani || form == Form::Xcursor || form == Form::XcursorConfig;
 }
 
-AnimationRead frames_of(const std::string& path, Form form, std::string_view bytes) {
+Result<Animation> frames_of(const std::string& path, Form form, std::string_view bytes) {
   if (form == Form::Ani) return read_ani(bytes);
   if (form == Form::XcursorConfig) {
-    const BuiltXcursor built = xcursor_of_config(path, bytes);
-    if (!built.bytes) return AnimationRead::fail(built.error);
-    return frames_of(path, Form::Xcursor, *built.bytes);
+    const Result<std::string> built = xcursor_of_config(path, bytes);
+    if (!built) return built.failure();
+    return frames_of(path, Form::Xcursor, *built);
   }
-  AnimationRead read = read_xcursor_animation(bytes);
-  if (read.ok()) return read;
+  Result<Animation> read = read_xcursor_animation(bytes);
+  if (read) return read;
   // Images that are no scaling of a 16x16 shape may still read as one shape (smaller
-  // images, for one): the single-shape reader has the last word.
-  const ReadResult one = decode_shape(Form::Xcursor, FormSource::Named, {bytes, std::nullopt});
-  if (!one.shape) return AnimationRead::fail(one.error);
-  return {still(*one.shape), {}, {}};
+  // images, content within one 16x16 square): the single-shape reader has the last word.
+  const Result<shape::CursorShape> one =
+      decode_shape(Form::Xcursor, FormSource::Named, {bytes, std::nullopt});
+  if (!one) return one.failure();
+  return still(*one);
 }
 
 }  // namespace
 
-AnimationRead load_animation(const std::string& path, std::optional<Form> from,
-                             std::optional<PixelOffset> hot) {
+Result<Animation> load_animation(const std::string& path, std::optional<Form> from,
+                                 std::optional<PixelOffset> hot) {
   std::optional<Form> form = from ? from : form_of_path(path);
-  AnimationRead read;
+  std::optional<Animation> frames;
   if (!form || holds_frames(*form)) {
-    const FileRead file = read_file(path);
-    if (!file.bytes) return AnimationRead::fail(file.error);
-    if (!form) form = form_of_content(*file.bytes);
-    if (form && holds_frames(*form)) read = frames_of(path, *form, *file.bytes);
+    const Result<std::string> file = read_file(path);
+    if (!file) return file.failure();
+    if (!form) form = form_of_content(*file);
+    if (form && holds_frames(*form)) {
+      Result<Animation> read = frames_of(path, *form, *file);
+      if (!read) return read.failure();
+      frames = std::move(*read);
+    }
   }
-  if (read.frames.empty() && read.ok()) {
-    const ReadResult one = load_shape(path, from, std::nullopt);
-    if (!one.shape) return AnimationRead::fail(one.error);
-    read.frames = still(*one.shape);
+  if (!frames) {
+    const Result<shape::CursorShape> one = load_shape(path, from, std::nullopt);
+    if (!one) return one.failure();
+    frames = still(*one);
   }
   if (hot)
-    for (Frame& frame : read.frames) set_hot_spot_from_offset(frame.shape, *hot);
-  return read;
+    for (Frame& frame : *frames) set_hot_spot_from_offset(frame.shape, *hot);
+  return *frames;
 }
 
-AnimationRead load_frames(const std::vector<std::string>& paths, std::uint32_t delay_ms,
-                          std::optional<Form> from, std::optional<PixelOffset> hot) {
-  AnimationRead all;
+Result<Animation> load_frames(const std::vector<std::string>& paths, std::uint32_t delay_ms,
+                              std::optional<Form> from, std::optional<PixelOffset> hot) {
+  Animation all;
   for (const std::string& path : paths) {
-    AnimationRead one = load_animation(path, from, hot);
-    if (!one.ok()) return AnimationRead::fail(path + ": " + one.error);
-    for (Frame& frame : one.frames) frame.delay_ms = delay_ms;
-    all.frames.insert(all.frames.end(), one.frames.begin(), one.frames.end());
-    for (const std::string& warning : one.warnings) all.warnings.push_back(path + ": " + warning);
+    Result<Animation> one = load_animation(path, from, hot);
+    if (!one) return fail(files::printable_name(path) + ": " + one.error());
+    for (Frame& frame : *one) frame.delay_ms = delay_ms;
+    all.insert(all.end(), one->begin(), one->end());
   }
   return all;
 }

@@ -15,12 +15,12 @@ namespace glyphtool {
 
 // The error names no file; the caller puts the path in front. A given hot spot (--hot)
 // replaces every frame's.
-AnimationRead load_animation(const std::string& path, std::optional<Form> from,
-                             std::optional<PixelOffset> hot);
+Result<Animation> load_animation(const std::string& path, std::optional<Form> from,
+                                 std::optional<PixelOffset> hot);
 
 // Several files as one animation: every frame of each in order, each shown for
 // `delay_ms`. Errors name the file.
-AnimationRead load_frames(const std::vector<std::string>& paths, std::uint32_t delay_ms,
-                          std::optional<Form> from, std::optional<PixelOffset> hot);
+Result<Animation> load_frames(const std::vector<std::string>& paths, std::uint32_t delay_ms,
+                              std::optional<Form> from, std::optional<PixelOffset> hot);
 
 }  // namespace glyphtool

@@ -41,10 +41,10 @@ const std::map<std::string_view, Command> kCommands = {
 // The options of the commands that make themes and their parts, each its own set.
 const std::map<Command, std::set<std::string_view>> kThemeCommandOptions = {
     {Command::Theme,
-     {"--name", "--out", "--sizes", "--windows", "--install", "--inverted", "--from", "--hot"}},
-    {Command::Animate, {"--delay", "--sizes", "--inverted", "--from", "--hot"}},
-    {Command::Extract, {"--out-dir"}},
-    {Command::Sheet, {"--out", "--from", "--hot"}}};
+     {"--name", "--out", "--sizes", "--windows", "--install", "--inverted", "--from", "--hot", "--force"}},
+    {Command::Animate, {"--delay", "--sizes", "--inverted", "--from", "--hot", "--force"}},
+    {Command::Extract, {"--out-dir", "--force"}},
+    {Command::Sheet, {"--out", "--from", "--hot", "--force"}}};
 
 // Which command takes which option.
 bool option_fits(std::string_view option, Command command) {
@@ -56,6 +56,8 @@ bool option_fits(std::string_view option, Command command) {
                                                     "--invert"};
   static const std::set<std::string_view> kPicture = {"--scale", "--background", "--mark-hot"};
   if (option == "--from" || option == "--hot") return true;
+  if (option == "--to" && command == Command::Render) return true;  // only "png", checked below
+  if (option == "--force") return command != Command::Show;
   if (kWriting.contains(option)) return command == Command::Convert || command == Command::Transform;
   if (kSteps.contains(option)) return command == Command::Transform;
   if (kPicture.contains(option)) return command == Command::Render;
@@ -135,6 +137,8 @@ std::string take_option(std::string_view option, const std::string& value, Optio
       return bad + " (checker, light or dark)";
   } else if (option == "--mark-hot") {
     o.mark_hot = true;
+  } else if (option == "--force") {
+    o.force = true;
   } else if (option == "--out") {
     if (value.empty()) return bad;
     o.out = value;
@@ -170,7 +174,9 @@ std::string check_files(const Options& o) {
   const std::size_t n = o.files.size();
   switch (o.command) {
     case Command::Show: return n == 1 ? std::string() : "show takes one input file";
-    case Command::Render: return n == 2 ? std::string() : "render takes an input file and an output .png";
+    case Command::Render:
+      if (o.to && *o.to != Form::Png) return "render writes PNG only; --to takes png alone here";
+      return n == 2 ? std::string() : "render takes an input file and an output .png";
     case Command::Theme:
       if (!o.name) return "theme needs --name NAME";
       if (!o.out && !o.install) return "theme needs --out DIR or --install (or both)";
@@ -232,8 +238,8 @@ ParsedLine parse_command_line(const std::vector<std::string>& args) {
     const auto equals = arg.find('=');
     const std::string option = arg.substr(0, equals);
     if (!option_fits(option, o.command) && !takes_value(option) && option != "--flip-h" &&
-        option != "--flip-v" && option != "--invert" && option != "--mark-hot" && option != "--windows" &&
-        option != "--install")
+        option != "--flip-v" && option != "--invert" && option != "--mark-hot" && option != "--force" &&
+        option != "--windows" && option != "--install")
       return failure("unknown option '" + option + "' (try --help)");
     if (!option_fits(option, o.command))
       return failure(option + " does not go with " + command_name(o.command) + " (try --help)");

@@ -3,17 +3,14 @@
 // into the Xcursor file xcursorgen would make from them, which the Xcursor readers then
 // read. PNG names are taken from the config's own folder unless they are absolute.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "tools/glyphtool/result.h"
+
 namespace glyphtool {
 
-struct BuiltXcursor {
-  std::optional<std::string> bytes;
-  std::string error;  // one line, no file name of the config itself
-};
-
-BuiltXcursor xcursor_of_config(const std::string& config_path, std::string_view config_text);
+// The Xcursor bytes, or why not (naming a picture, not the config itself).
+Result<std::string> xcursor_of_config(const std::string& config_path, std::string_view config_text);
 
 }  // namespace glyphtool

@@ -2,6 +2,7 @@
 // puts them back together byte for byte.
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "tools/glyphtool/commands.h"
@@ -26,35 +27,44 @@ Rgba nearest_straight(std::uint32_t argb) {
           static_cast<std::uint8_t>(alpha)};
 }
 
+// xcursorgen reads a picture's name up to the first blank: every byte that is not a
+// letter, digit, "_", "-" or "." becomes "_".
+std::string config_safe(std::string name) {
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') c = '_';
+  return name.empty() ? std::string("cursor") : name;
+}
+
 }  // namespace
 
 int extract_command(const Options& o, std::ostream& err) {
   const std::string& in = o.files[0];
-  const FileRead file = read_file(in);
-  if (!file.bytes) {
-    err << "glyphtool: " << in << ": " << file.error << "\n";
+  const std::string shown = printable_name(in);
+  const Result<std::string> file = read_file(in);
+  if (!file) {
+    err << "glyphtool: " << shown << ": " << file.error() << "\n";
     return kExitFailure;
   }
-  const DecodedXcursor xcursor = decode_xcursor_images(*file.bytes);
-  if (!xcursor.error.empty()) {
-    err << "glyphtool: " << in << ": " << xcursor.error << "\n";
+  const Result<DecodedXcursor> xcursor = decode_xcursor_images(*file);
+  if (!xcursor) {
+    err << "glyphtool: " << shown << ": " << xcursor.error() << "\n";
     return kExitFailure;
   }
-  if (xcursor.other_chunks > 0)
-    err << "glyphtool: " << in << ": warning: " << xcursor.other_chunks
+  if (xcursor->other_chunks > 0)
+    err << "glyphtool: " << shown << ": warning: " << xcursor->other_chunks
         << " comment or other chunk(s) are not extracted; the rebuilt file lacks them\n";
 
   std::map<std::uint32_t, int> per_size;
-  for (const XcursorImage& image : xcursor.images) ++per_size[image.nominal_size];
+  for (const XcursorImage& image : xcursor->images) ++per_size[image.nominal_size];
   std::map<std::uint32_t, int> seen;
-  const std::string base = base_name(in);
+  const std::string base = config_safe(base_name(in));
   std::string dir = *o.out_dir;
   if (dir.back() != '/') dir += '/';
 
   std::vector<OutputFile> files;
   std::vector<ConfigLine> lines;
   int inexact = 0;
-  for (const XcursorImage& image : xcursor.images) {
+  for (const XcursorImage& image : xcursor->images) {
     const int n = ++seen[image.nominal_size];
     std::string name = base + "-" + std::to_string(image.nominal_size);
     if (per_size[image.nominal_size] > 1) name += "-" + std::to_string(n);
@@ -67,14 +77,14 @@ int extract_command(const Options& o, std::ostream& err) {
     }
     auto png = encode_png(picture, PngAlpha::Keep);
     if (!png) {
-      err << "glyphtool: " << dir << name << ": the PNG could not be made\n";
+      err << "glyphtool: " << printable_name(dir + name) << ": the PNG could not be made\n";
       return kExitFailure;
     }
     files.push_back({dir + name, std::move(*png)});
     lines.push_back({image.nominal_size, image.xhot, image.yhot, name, image.delay_ms});
   }
   if (inexact > 0)
-    err << "glyphtool: " << in << ": warning: " << inexact
+    err << "glyphtool: " << shown << ": warning: " << inexact
         << " pixel(s) hold a colour brighter than their alpha; the rebuilt file differs there\n";
   files.push_back({dir + base + ".cfg", write_xcursorgen_config(lines)});
 
@@ -82,7 +92,8 @@ int extract_command(const Options& o, std::ostream& err) {
     err << "glyphtool: " << why << "\n";
     return kExitFailure;
   }
-  if (const std::string why = write_files(files); !why.empty()) {
+  if (const std::string why = write_files(files, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
+      !why.empty()) {
     err << "glyphtool: " << why << "\n";
     return kExitFailure;
   }

@@ -31,6 +31,7 @@ struct Options {
   int scale = kDefaultScale;
   Background background = Background::Checker;
   bool mark_hot = false;
+  bool force = false;                     // --force: read-only outputs are replaced too
   std::vector<TransformStep> steps;       // in command-line order
   std::optional<std::string> out;         // theme: the folder that gets NAME/; sheet: the picture
   bool windows = false;                   // theme: Windows files too

@@ -118,7 +118,7 @@ std::string write_scaled_cur(const shape::CursorShape& shape, const std::vector<
   return out;
 }
 
-ReadResult read_scaled_cur(std::string_view bytes, SingleImage single) {
+Result<shape::CursorShape> read_scaled_cur(std::string_view bytes, SingleImage single) {
   const auto type = get_u16(bytes, 2);
   const auto count = get_u16(bytes, 4);
   if (type && count && *type == 2 && (*count > 1 || single == SingleImage::Scaled)) {
@@ -144,7 +144,7 @@ ReadResult read_scaled_cur(std::string_view bytes, SingleImage single) {
       shape::CursorShape shape;
       shape.words = words_of(*grid);
       set_hot_spot_from_offset(shape, *hot);
-      return ReadResult::ok(shape);
+      return shape;
     }
   }
   return read_cur(bytes);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shape/cursor_shape.h"
-#include "tools/glyphtool/read_result.h"
+#include "tools/glyphtool/result.h"
 
 namespace glyphtool {
 
@@ -24,6 +24,6 @@ enum class SingleImage { Corner, Scaled };
 
 // The shape back from such a file: the smallest 1-bit image from 16 up that is an exact
 // scaling, or else (and for a single image taken as Corner) whatever read_cur makes of it.
-ReadResult read_scaled_cur(std::string_view bytes, SingleImage single);
+Result<shape::CursorShape> read_scaled_cur(std::string_view bytes, SingleImage single);
 
 }  // namespace glyphtool

@@ -1,5 +1,6 @@
 #include "tools/glyphtool/shape_loading.h"
 
+#include "files/printable_name.h"
 #include "tools/glyphtool/config_loading.h"
 #include "tools/glyphtool/file_access.h"
 #include "tools/glyphtool/form_recognition.h"
@@ -16,39 +17,41 @@ std::string base_name(const std::string& path) {
   return file;
 }
 
-ReadResult load_shape(const std::string& path, std::optional<Form> from, std::optional<PixelOffset> hot) {
-  const FileRead file = read_file(path);
-  if (!file.bytes) return ReadResult::fail(file.error);
+Result<shape::CursorShape> load_shape(const std::string& path, std::optional<Form> from,
+                                      std::optional<PixelOffset> hot) {
+  const Result<std::string> file = read_file(path);
+  if (!file) return file.failure();
+  // No form holds a shape in no bytes; an empty FIFO or pipe reads this way too.
+  if (file->empty()) return fail("is empty: no shape in it");
 
   std::optional<Form> form = from ? from : form_of_path(path);
   FormSource source = from ? FormSource::Named : FormSource::Extension;
   if (!form) {
     // A name without a known extension still reads when the content shows the form.
-    form = form_of_content(*file.bytes);
-    if (!form)
-      return ReadResult::fail("unknown form; name it with --from (" + std::string(form_list()) + ")");
+    form = form_of_content(*file);
+    if (!form) return fail("unknown form; name it with --from (" + std::string(form_list()) + ")");
     source = FormSource::Extension;
   }
 
-  SourceBytes in{*file.bytes, std::nullopt};
-  BuiltXcursor built;
+  SourceBytes in{*file, std::nullopt};
+  std::optional<Result<std::string>> built;
   if (*form == Form::XcursorConfig) {
-    built = xcursor_of_config(path, *file.bytes);
-    if (!built.bytes) return ReadResult::fail(built.error);
-    in.bytes = *built.bytes;
+    built = xcursor_of_config(path, *file);
+    if (!*built) return built->failure();
+    in.bytes = **built;
     form = Form::Xcursor;
   }
-  FileRead mask;
+  std::optional<Result<std::string>> mask;
   if (*form == Form::Xbm) {
     const std::string mask_path = xbm_mask_path(path);
     if (mask_path != path && file_exists(mask_path)) {
       mask = read_file(mask_path);
-      if (!mask.bytes) return ReadResult::fail("the mask " + mask_path + ": " + mask.error);
-      in.companion = *mask.bytes;
+      if (!*mask) return fail("the mask " + files::printable_name(mask_path) + ": " + mask->error());
+      in.companion = **mask;
     }
   }
-  ReadResult result = decode_shape(*form, source, in);
-  if (result.shape && hot) set_hot_spot_from_offset(*result.shape, *hot);
+  Result<shape::CursorShape> result = decode_shape(*form, source, in);
+  if (result && hot) set_hot_spot_from_offset(*result, *hot);
   return result;
 }
 

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "files/printable_name.h"
+
 namespace glyphtool {
 
 namespace {
@@ -31,14 +33,14 @@ std::string make_link(const std::string& path, const std::string& target) {
   static int serial = 0;
   struct stat info {};
   if (::lstat(path.c_str(), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) return path + ": is a directory";
+    if (S_ISDIR(info.st_mode)) return files::printable_name(path) + ": is a directory";
     if (S_ISLNK(info.st_mode) && links_to(path, target)) return {};
   }
   const std::string temporary = temporary_beside(path, ++serial);
   if (::symlink(target.c_str(), temporary.c_str()) != 0)
-    return path + ": cannot make the link: " + std::strerror(errno);
+    return files::printable_name(path) + ": cannot make the link: " + std::strerror(errno);
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const std::string why = path + ": cannot make the link: " + std::strerror(errno);
+    const std::string why = files::printable_name(path) + ": cannot make the link: " + std::strerror(errno);
     ::unlink(temporary.c_str());
     return why;
   }

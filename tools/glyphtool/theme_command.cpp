@@ -28,12 +28,12 @@ std::optional<std::string> user_icon_folder(std::string& why) {
 }
 
 // The frames of one cursor: one file as it reads, or the listed frames with @MS each.
-AnimationRead load_cursor(const ThemeSpec& spec, const Options& o) {
+Result<Animation> load_cursor(const ThemeSpec& spec, const Options& o) {
   if (spec.files.size() == 1 && !spec.delay_ms) return load_animation(spec.files[0], o.from, o.hot);
   return load_frames(spec.files, spec.delay_ms.value_or(0), o.from, o.hot);
 }
 
-std::string write_theme(const std::string& folder, const ThemePlan& plan) {
+std::string write_theme(const std::string& folder, const ThemePlan& plan, ReadOnly read_only) {
   std::vector<OutputFile> files = plan.files;
   for (OutputFile& file : files) {
     file.path = folder + "/" + file.path;
@@ -41,7 +41,7 @@ std::string write_theme(const std::string& folder, const ThemePlan& plan) {
         !why.empty())
       return why;
   }
-  if (const std::string why = write_files(files); !why.empty()) return why;
+  if (const std::string why = write_files(files, read_only); !why.empty()) return why;
   for (const ThemeLink& link : plan.links)
     if (const std::string why = make_link(folder + "/" + link.path, link.target); !why.empty()) return why;
   return {};
@@ -53,16 +53,17 @@ int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
   std::vector<ThemeSpec> specs;
   std::set<std::string> names;
   for (const std::string& argument : o.files) {
-    const ParsedSpec parsed = parse_theme_spec(argument);
-    if (!parsed.spec) {
-      err << "glyphtool: " << parsed.error << "\n";
+    const Result<ThemeSpec> parsed = parse_theme_spec(argument);
+    if (!parsed) {
+      err << "glyphtool: " << printable_name(parsed.error()) << "\n";
       return kExitUsage;
     }
-    if (!names.insert(parsed.spec->name).second) {
-      err << "glyphtool: two cursors are named '" << parsed.spec->name << "' (" << argument << ")\n";
+    if (!names.insert(parsed->name).second) {
+      err << "glyphtool: two cursors are named '" << printable_name(parsed->name) << "' ("
+          << printable_name(argument) << ")\n";
       return kExitUsage;
     }
-    specs.push_back(*parsed.spec);
+    specs.push_back(*parsed);
   }
 
   // Every input is read before anything is written: a theme with a cursor missing is
@@ -70,28 +71,27 @@ int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
   std::vector<ThemeCursor> cursors;
   bool all_read = true;
   for (const ThemeSpec& spec : specs) {
-    const std::string& shown = spec.files.size() == 1 ? spec.files[0] : spec.name;
-    const AnimationRead read = load_cursor(spec, o);
-    if (!read.ok()) {
-      err << "glyphtool: " << shown << ": " << read.error << "\n";
+    const std::string shown = printable_name(spec.files.size() == 1 ? spec.files[0] : spec.name);
+    const Result<Animation> read = load_cursor(spec, o);
+    if (!read) {
+      err << "glyphtool: " << shown << ": " << read.error() << "\n";
       all_read = false;
       continue;
     }
-    for (const std::string& warning : read.warnings)
-      err << "glyphtool: " << shown << ": warning: " << warning << "\n";
-    cursors.push_back({spec.name, read.frames});
+    cursors.push_back({spec.name, *read});
   }
   if (!all_read) {
-    err << "glyphtool: theme " << *o.name << ": nothing written\n";
+    err << "glyphtool: theme " << printable_name(*o.name) << ": nothing written\n";
     return kExitFailure;
   }
 
-  const ThemePlan plan = plan_theme(cursors, {*o.name, o.xcursor_sizes, o.windows, o.inverted});
-  if (!plan.error.empty()) {
-    err << "glyphtool: theme " << *o.name << ": " << plan.error << "; nothing written\n";
+  const Result<ThemePlan> plan = plan_theme(cursors, {*o.name, o.xcursor_sizes, o.windows, o.inverted});
+  if (!plan) {
+    err << "glyphtool: theme " << printable_name(*o.name) << ": " << printable_name(plan.error())
+        << "; nothing written\n";
     return kExitFailure;
   }
-  for (const std::string& warning : plan.warnings) err << "glyphtool: warning: " << warning << "\n";
+  for (const std::string& warning : plan->warnings) err << "glyphtool: warning: " << warning << "\n";
 
   std::vector<std::string> folders;
   if (o.out) folders.push_back(*o.out + "/" + *o.name);
@@ -105,12 +105,13 @@ int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
     folders.push_back(*icons + "/" + *o.name);
   }
   for (const std::string& folder : folders)
-    if (const std::string why = write_theme(folder, plan); !why.empty()) {
+    if (const std::string why = write_theme(folder, *plan, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
+        !why.empty()) {
       err << "glyphtool: " << why << "\n";
       return kExitFailure;
     }
   if (o.install)
-    out << "Installed the cursor theme " << *o.name << " in " << folders.back() << ".\n"
+    out << "Installed the cursor theme " << *o.name << " in " << printable_name(folders.back()) << ".\n"
         << "Select it with XCURSOR_THEME=" << *o.name
         << " for X programs started from a shell, or in the desktop's"
         << " settings (GNOME: gsettings set org.gnome.desktop.interface cursor-theme " << *o.name << ").\n";

@@ -47,25 +47,21 @@ std::vector<int> windows_sizes(const std::vector<int>& theme_sizes) {
   return {sizes.begin(), sizes.end()};
 }
 
-ThemePlan plan_theme(const std::vector<ThemeCursor>& cursors, const ThemeSettings& settings) {
+Result<ThemePlan> plan_theme(const std::vector<ThemeCursor>& cursors, const ThemeSettings& settings) {
   ThemePlan plan;
   if (const std::string problem = cursor_name_problem(settings.name); !problem.empty()) {
-    plan.error = "the theme name '" + settings.name + "' " + problem;
-    return plan;
+    return fail("the theme name '" + settings.name + "' " + problem);
   }
   std::map<std::string, const ThemeCursor*, std::less<>> given;
   for (const ThemeCursor& cursor : cursors) {
     if (const std::string problem = cursor_name_problem(cursor.name); !problem.empty()) {
-      plan.error = "the cursor name '" + cursor.name + "' " + problem;
-      return plan;
+      return fail("the cursor name '" + cursor.name + "' " + problem);
     }
     if (!given.emplace(cursor.name, &cursor).second) {
-      plan.error = "two cursors are named '" + cursor.name + "'";
-      return plan;
+      return fail("two cursors are named '" + cursor.name + "'");
     }
     if (cursor.frames.empty()) {
-      plan.error = cursor.name + ": no frames";
-      return plan;
+      return fail(cursor.name + ": no frames");
     }
   }
 

@@ -10,6 +10,7 @@
 #include "tools/glyphtool/animation.h"
 #include "tools/glyphtool/file_access.h"
 #include "tools/glyphtool/inverted_pixels.h"
+#include "tools/glyphtool/result.h"
 
 namespace glyphtool {
 
@@ -37,11 +38,11 @@ struct ThemePlan {
   std::vector<OutputFile> files;  // paths relative to the theme folder
   std::vector<ThemeLink> links;
   std::vector<std::string> warnings;  // "NAME: what", no "warning:" prefix
-  std::string error;                  // set when nothing may be written
 };
 
-// Names are checked here: unsafe ones and two cursors of one name are refused.
-ThemePlan plan_theme(const std::vector<ThemeCursor>& cursors, const ThemeSettings& settings);
+// Names are checked here: unsafe ones and two cursors of one name are refused, and then
+// nothing may be written.
+Result<ThemePlan> plan_theme(const std::vector<ThemeCursor>& cursors, const ThemeSettings& settings);
 
 // The sizes each Windows file holds: 32, 48 and 64 and the theme's own, smallest first.
 std::vector<int> windows_sizes(const std::vector<int>& theme_sizes);

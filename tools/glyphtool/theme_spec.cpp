@@ -26,8 +26,6 @@ std::vector<std::string> split_at_commas(std::string_view text) {
   return parts;
 }
 
-ParsedSpec failure(std::string why) { return {std::nullopt, std::move(why)}; }
-
 }  // namespace
 
 std::string cursor_name_problem(std::string_view name) {
@@ -39,12 +37,12 @@ std::string cursor_name_problem(std::string_view name) {
   return {};
 }
 
-ParsedSpec parse_theme_spec(std::string_view argument) {
+Result<ThemeSpec> parse_theme_spec(std::string_view argument) {
   const auto equals = argument.find('=');
   if (equals == std::string_view::npos) {
-    if (argument.empty()) return failure("an empty cursor");
+    if (argument.empty()) return fail("an empty cursor");
     ThemeSpec spec{lower_case(base_name(std::string(argument))), {std::string(argument)}, std::nullopt};
-    return {spec, {}};
+    return spec;
   }
   ThemeSpec spec{std::string(argument.substr(0, equals)), {}, std::nullopt};
   std::string_view value = argument.substr(equals + 1);
@@ -54,16 +52,16 @@ ParsedSpec parse_theme_spec(std::string_view argument) {
     std::uint32_t delay = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), delay);
     if (ec != std::errc() || end != digits.data() + digits.size() || delay == 0 || delay > kLongestDelayMs)
-      return failure("'" + std::string(argument) + "': the frame time after @ is 1 to " +
-                     std::to_string(kLongestDelayMs) + " milliseconds");
+      return fail("'" + std::string(argument) + "': the frame time after @ is 1 to " +
+                  std::to_string(kLongestDelayMs) + " milliseconds");
     spec.delay_ms = delay;
     spec.files = split_at_commas(value.substr(0, at));
   } else {
     spec.files = {std::string(value)};
   }
   for (const std::string& file : spec.files)
-    if (file.empty()) return failure("'" + std::string(argument) + "' names an empty file");
-  return {spec, {}};
+    if (file.empty()) return fail("'" + std::string(argument) + "' names an empty file");
+  return spec;
 }
 
 }  // namespace glyphtool

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/glyphtool/result.h"
+
 namespace glyphtool {
 
 struct ThemeSpec {
@@ -19,12 +21,7 @@ struct ThemeSpec {
   bool operator==(const ThemeSpec&) const = default;
 };
 
-struct ParsedSpec {
-  std::optional<ThemeSpec> spec;
-  std::string error;
-};
-
-ParsedSpec parse_theme_spec(std::string_view argument);
+Result<ThemeSpec> parse_theme_spec(std::string_view argument);
 
 // A name that can be a file in cursors/ and in windows/ on any system: letters, digits,
 // "_", "-" and ".", not starting with a dot. Empty when it can, else why not.

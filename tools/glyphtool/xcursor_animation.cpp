@@ -67,26 +67,26 @@ std::string write_xcursor_animation(const Animation& frames, const std::vector<i
   return encode_xcursor_images(images);
 }
 
-AnimationRead read_xcursor_animation(std::string_view bytes) {
-  const DecodedXcursor file = decode_xcursor_images(bytes);
-  if (!file.error.empty()) return AnimationRead::fail(file.error);
+Result<Animation> read_xcursor_animation(std::string_view bytes) {
+  const Result<DecodedXcursor> file = decode_xcursor_images(bytes);
+  if (!file) return file.failure();
   std::set<std::uint32_t> sizes;
-  for (const XcursorImage& image : file.images)
+  for (const XcursorImage& image : file->images)
     if (is_pointer_size(static_cast<int>(image.nominal_size))) sizes.insert(image.nominal_size);
   for (const std::uint32_t size : sizes) {
-    AnimationRead read;
-    for (const XcursorImage& image : file.images) {
+    Animation read;
+    for (const XcursorImage& image : file->images) {
       if (image.nominal_size != size) continue;
       const auto frame = frame_of(image);
       if (!frame) {
-        read.frames.clear();
+        read.clear();
         break;
       }
-      read.frames.push_back(*frame);
+      read.push_back(*frame);
     }
-    if (!read.frames.empty()) return read;
+    if (!read.empty()) return read;
   }
-  return AnimationRead::fail(
+  return fail(
       "no size of this Xcursor file is a 16x16 shape drawn larger (sizes 16 to 256, square, hot spot on a "
       "scaled pixel)");
 }

@@ -17,6 +17,6 @@ std::string write_xcursor_animation(const Animation& frames, const std::vector<i
 // The frames of one nominal size, brought back to 16x16: size 16 when the file has it,
 // otherwise the smallest size from 16 up whose images are exact scalings of a 16x16
 // shape. Files with no such size are refused with the reason.
-AnimationRead read_xcursor_animation(std::string_view bytes);
+Result<Animation> read_xcursor_animation(std::string_view bytes);
 
 }  // namespace glyphtool

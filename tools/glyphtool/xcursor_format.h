@@ -1,14 +1,15 @@
 #pragma once
 // X11 Xcursor files: one ARGB image per nominal size, each the 16x16 shape drawn at that
-// size by the rule of scaling.h, so the pointer stays sharp on dense screens. Only transparent, black
-// and white pixels exist here: replace inverted ones first (inverted_pixels.h).
+// size by the rule of scaling.h, so the pointer stays sharp on dense screens. Only
+// transparent, black and white pixels exist here: replace inverted ones first
+// (inverted_pixels.h).
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "shape/cursor_shape.h"
-#include "tools/glyphtool/read_result.h"
+#include "tools/glyphtool/result.h"
 
 namespace glyphtool {
 
@@ -20,7 +21,11 @@ inline const std::vector<int> kDefaultXcursorSizes = {24, 32, 48, 64, 96};
 std::string write_xcursor(const shape::CursorShape& shape, const std::vector<int>& sizes);
 
 // Reads the 16-pixel image, or failing that the smallest image whose side is a
-// multiple of 16 (sampled back down), or one smaller than 16 (placed top-left).
-ReadResult read_xcursor(std::string_view bytes);
+// multiple of 16, or the largest one smaller than 16. A larger image is read when it is
+// the 16x16 shape scaled up by a whole factor, each block one kind of pixel, or when
+// everything that is not transparent, and the hot spot, lie within one 16x16 square;
+// otherwise the first pixel that fits neither is named. Several frames of the chosen
+// size (an animated cursor) are refused rather than read as their first.
+Result<shape::CursorShape> read_xcursor(std::string_view bytes);
 
 }  // namespace glyphtool

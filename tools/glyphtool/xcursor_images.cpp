@@ -16,8 +16,6 @@ constexpr std::uint32_t kImageHeaderBytes = 36;
 constexpr std::uint32_t kImageVersion = 1;
 constexpr std::uint32_t kLargestSide = 1024;
 
-DecodedXcursor failure(std::string why) { return {{}, 0, std::move(why)}; }
-
 }  // namespace
 
 std::string encode_xcursor_images(const std::vector<XcursorImage>& images) {
@@ -50,20 +48,20 @@ std::string encode_xcursor_images(const std::vector<XcursorImage>& images) {
   return out;
 }
 
-DecodedXcursor decode_xcursor_images(std::string_view bytes) {
-  if (!bytes.starts_with("Xcur")) return failure("not an Xcursor file");
+Result<DecodedXcursor> decode_xcursor_images(std::string_view bytes) {
+  if (!bytes.starts_with("Xcur")) return fail("not an Xcursor file");
   const auto header = get_u32(bytes, 4);
   const auto count = get_u32(bytes, 12);
-  if (!header || !count || *header < kFileHeaderBytes) return failure("the Xcursor header is cut short");
+  if (!header || !count || *header < kFileHeaderBytes) return fail("the Xcursor header is cut short");
   if (*count > (bytes.size() - std::min<std::size_t>(*header, bytes.size())) / kTocEntryBytes)
-    return failure("the Xcursor table of contents is cut short");
+    return fail("the Xcursor table of contents is cut short");
 
   DecodedXcursor out;
   for (std::uint32_t i = 0; i < *count; ++i) {
     const std::size_t entry = *header + static_cast<std::size_t>(kTocEntryBytes) * i;
     const auto type = get_u32(bytes, entry);
     const auto position = get_u32(bytes, entry + 8);
-    if (!type || !position) return failure("the Xcursor table of contents is cut short");
+    if (!type || !position) return fail("the Xcursor table of contents is cut short");
     if (*type != kImageType) {
       ++out.other_chunks;
       continue;
@@ -78,22 +76,22 @@ DecodedXcursor decode_xcursor_images(std::string_view bytes) {
     const auto yhot = get_u32(bytes, at + 28);
     const auto delay = get_u32(bytes, at + 32);
     const std::string which = "Xcursor image " + std::to_string(i + 1);
-    if (!delay || *chunk_header < kImageHeaderBytes) return failure(which + ": the header is cut short");
-    if (*chunk_type != kImageType) return failure(which + ": the table of contents points at another chunk");
+    if (!delay || *chunk_header < kImageHeaderBytes) return fail(which + ": the header is cut short");
+    if (*chunk_type != kImageType) return fail(which + ": the table of contents points at another chunk");
     if (*width == 0 || *height == 0 || *width > kLargestSide || *height > kLargestSide)
-      return failure(which + " has no usable size (" + std::to_string(*width) + "x" +
-                     std::to_string(*height) + ")");
-    if (*xhot >= *width || *yhot >= *height) return failure(which + ": the hot spot lies outside the image");
+      return fail(which + " has no usable size (" + std::to_string(*width) + "x" + std::to_string(*height) +
+                  ")");
+    if (*xhot >= *width || *yhot >= *height) return fail(which + ": the hot spot lies outside the image");
     const std::size_t pixels_at = at + *chunk_header;
     const std::size_t pixel_count = static_cast<std::size_t>(*width) * *height;
     if (pixels_at > bytes.size() || (bytes.size() - pixels_at) / 4 < pixel_count)
-      return failure(which + " is cut short");
+      return fail(which + " is cut short");
     XcursorImage image{*nominal, *width, *height, *xhot, *yhot, *delay, {}};
     image.pixels.resize(pixel_count);
     for (std::size_t p = 0; p < pixel_count; ++p) image.pixels[p] = *get_u32(bytes, pixels_at + 4 * p);
     out.images.push_back(std::move(image));
   }
-  if (out.images.empty()) return failure("the Xcursor file holds no image");
+  if (out.images.empty()) return fail("the Xcursor file holds no image");
   return out;
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/glyphtool/result.h"
+
 namespace glyphtool {
 
 // One image chunk. Pixels are premultiplied ARGB, row by row, as X servers take them.
@@ -27,11 +29,10 @@ std::string encode_xcursor_images(const std::vector<XcursorImage>& images);
 struct DecodedXcursor {
   std::vector<XcursorImage> images;  // in table-of-contents order
   int other_chunks = 0;              // comments and unknown chunk types, skipped
-  std::string error;                 // set when the file is unusable; one line
 };
 
 // Images larger than 1024 pixels a side, chunks outside the file and hot spots outside
 // their image are refused.
-DecodedXcursor decode_xcursor_images(std::string_view bytes);
+Result<DecodedXcursor> decode_xcursor_images(std::string_view bytes);
 
 }  // namespace glyphtool

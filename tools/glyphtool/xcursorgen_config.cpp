@@ -56,8 +56,8 @@ bool says_nothing(const std::vector<std::string_view>& words) {
 
 }  // namespace
 
-ParsedConfig parse_xcursorgen_config(std::string_view text) {
-  ParsedConfig parsed;
+Result<std::vector<ConfigLine>> parse_xcursorgen_config(std::string_view text) {
+  std::vector<ConfigLine> parsed;
   int number_of_line = 0;
   while (!text.empty()) {
     ++number_of_line;
@@ -69,10 +69,10 @@ ParsedConfig parse_xcursorgen_config(std::string_view text) {
     if (says_nothing(words)) continue;
     std::string why;
     const auto image = line_of(words, why);
-    if (!image) return {{}, "line " + std::to_string(number_of_line) + ": " + why};
-    parsed.lines.push_back(*image);
+    if (!image) return fail("line " + std::to_string(number_of_line) + ": " + why);
+    parsed.push_back(*image);
   }
-  if (parsed.lines.empty()) parsed.error = "the config names no image";
+  if (parsed.empty()) return fail("the config names no image");
   return parsed;
 }
 
@@ -87,8 +87,7 @@ std::string write_xcursorgen_config(const std::vector<ConfigLine>& lines) {
 
 bool looks_like_xcursorgen_config(std::string_view text) {
   if (text.find('\0') != std::string_view::npos) return false;
-  const ParsedConfig parsed = parse_xcursorgen_config(text);
-  return parsed.error.empty();
+  return parse_xcursorgen_config(text).has_value();
 }
 
 }  // namespace glyphtool

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/glyphtool/result.h"
+
 namespace glyphtool {
 
 inline constexpr std::uint32_t kConfigDefaultDelayMs = 50;
@@ -22,12 +24,8 @@ struct ConfigLine {
   bool operator==(const ConfigLine&) const = default;
 };
 
-struct ParsedConfig {
-  std::vector<ConfigLine> lines;
-  std::string error;  // names the line; empty when the config reads
-};
-
-ParsedConfig parse_xcursorgen_config(std::string_view text);
+// The lines, or why not, naming the line.
+Result<std::vector<ConfigLine>> parse_xcursorgen_config(std::string_view text);
 
 // One line each with its delay, LF line ends.
 std::string write_xcursorgen_config(const std::vector<ConfigLine>& lines);
