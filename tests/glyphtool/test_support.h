@@ -38,6 +38,15 @@ inline shape::CursorShape without_inverted(shape::CursorShape s) {
   return s;
 }
 
+// The built-in crosshair with its hot spot on the centre cell.
+inline shape::CursorShape cross_centred() {
+  shape::CursorShape s;
+  s.words = shape::crossshape;
+  s.hotcol = 8;
+  s.hotrow = 8;
+  return s;
+}
+
 inline shape::CursorShape arrow_tipped() {
   shape::CursorShape s;
   s.words = shape::arrowshape;
