@@ -1,8 +1,10 @@
 #pragma once
-// The BITMAPINFOHEADER at the start of a .cur image entry: the fields the readers look at.
+// The BITMAPINFOHEADER at the start of a .cur image entry: written for 1-bit images, and
+// the fields the readers look at.
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "tools/glyphtool/byte_order.h"
@@ -20,6 +22,24 @@ struct BitmapInfo {
   std::uint32_t compression = 0;
   std::uint32_t colours_used = 0;  // 0: as many as the depth allows
 };
+
+// The header and the two-colour table (black, white) of a 1-bit, size x size cursor image
+// whose XOR bitmap and AND mask together take bitmap_bytes.
+inline void append_one_bit_info(std::string& out, int size, std::uint32_t bitmap_bytes) {
+  put_u32(out, kBitmapInfoBytes);
+  put_u32(out, static_cast<std::uint32_t>(size));
+  put_u32(out, static_cast<std::uint32_t>(2 * size));  // XOR bitmap and AND mask
+  put_u16(out, 1);                                     // planes
+  put_u16(out, 1);                                     // bits per pixel
+  put_u32(out, 0);                                     // no compression
+  put_u32(out, bitmap_bytes);
+  put_u32(out, 0);
+  put_u32(out, 0);
+  put_u32(out, 2);           // colours used
+  put_u32(out, 0);           // colours important: all
+  put_u32(out, 0x00000000);  // index 0: black
+  put_u32(out, 0x00FFFFFF);  // index 1: white
+}
 
 // Nothing when the entry is too short to hold these fields.
 inline std::optional<BitmapInfo> read_bitmap_info(std::string_view entry) {

@@ -129,19 +129,7 @@ std::string write_cur(const shape::CursorShape& shape, int size) {
   put_u32(out, image_bytes);
   put_u32(out, kHeaderBytes + kEntryBytes);
 
-  put_u32(out, kBitmapInfoBytes);
-  put_u32(out, static_cast<std::uint32_t>(size));
-  put_u32(out, static_cast<std::uint32_t>(2 * size));  // XOR bitmap and AND mask
-  put_u16(out, 1);                                     // planes
-  put_u16(out, 1);                                     // bits per pixel
-  put_u32(out, 0);                                     // no compression
-  put_u32(out, bitmap_bytes);
-  put_u32(out, 0);
-  put_u32(out, 0);
-  put_u32(out, 2);           // colours used
-  put_u32(out, 0);           // colours important: all
-  put_u32(out, 0x00000000);  // index 0: black
-  put_u32(out, 0x00FFFFFF);  // index 1: white
+  append_one_bit_info(out, size, bitmap_bytes);
 
   // Rows are stored bottom row first; outside the 16x16 shape the image is transparent.
   const auto append_rows = [&](int first_word, unsigned outside) {

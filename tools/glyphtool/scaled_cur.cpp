@@ -25,19 +25,7 @@ bool and_bit(PixelKind kind) { return kind == PixelKind::Transparent || kind == 
 void append_image(std::string& out, const ScaledShape& scaled) {
   const int size = scaled.size;
   const std::uint32_t stride = stride_of(size);
-  put_u32(out, kBitmapInfoBytes);
-  put_u32(out, static_cast<std::uint32_t>(size));
-  put_u32(out, static_cast<std::uint32_t>(2 * size));  // XOR bitmap and AND mask
-  put_u16(out, 1);                                     // planes
-  put_u16(out, 1);                                     // bits per pixel
-  put_u32(out, 0);                                     // no compression
-  put_u32(out, 2 * stride * static_cast<std::uint32_t>(size));
-  put_u32(out, 0);
-  put_u32(out, 0);
-  put_u32(out, 2);           // colours used
-  put_u32(out, 0);           // colours important: all
-  put_u32(out, 0x00000000);  // index 0: black
-  put_u32(out, 0x00FFFFFF);  // index 1: white
+  append_one_bit_info(out, size, 2 * stride * static_cast<std::uint32_t>(size));
   // Rows are stored bottom row first, leftmost pixel in the high bit.
   const auto append_rows = [&](bool (*bit)(PixelKind)) {
     for (int y = size - 1; y >= 0; --y)
