@@ -118,16 +118,16 @@ Result<shape::CursorShape> read_xcursor(std::string_view bytes) {
   std::string not_scaled;
   if (image.width == image.height && image.width > kSide && image.width % kSide == 0) {
     const int factor = image.width / kSide;
-    const Scaled scaled = scaled_down(image, factor);
-    if (scaled.grid) {
+    const Result<PixelGrid> scaled = scaled_down(image, factor);
+    if (scaled) {
       shape::CursorShape shape;
-      shape.words = words_of(*scaled.grid);
+      shape.words = words_of(*scaled);
       set_hot_spot_from_offset(shape, {hot.x / factor, hot.y / factor});
       return shape;
     }
     not_scaled = "the " + std::to_string(image.width) + "x" + std::to_string(image.height) +
-                 " image is not a 16x16 shape scaled by " + std::to_string(factor) + " (pixel " +
-                 pixel_name(scaled.odd.x, scaled.odd.y) + " differs from its block), and ";
+                 " image is not a 16x16 shape scaled by " + std::to_string(factor) + " (" + scaled.error() +
+                 "), and ";
   }
   Result<shape::CursorShape> fitted = fit_into_grid(image, hot);
   if (!fitted) return fail(not_scaled + fitted.error());
