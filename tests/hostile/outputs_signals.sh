@@ -14,11 +14,13 @@ for signal in TERM INT; do
   rm -rf batch && mkdir batch && mkfifo batch/ARROW.xbm
   "$glyphtool" convert FIRST.TXT ARROW.TXT --to xbm --out-dir batch 2> err.log &
   pid=$!
+  # FIRST's pair finished, then ARROW's mask written to its temporary.
+  caught() { [ -f batch/FIRST_mask.xbm ] && [ -n "$(find batch -name '.glyph-tmp-*')" ]; }
   for _ in $(seq 200); do
-    [ -n "$(find batch -name '.glyph-tmp-*')" ] && break
+    caught && break
     sleep 0.05
   done
-  [ -n "$(find batch -name '.glyph-tmp-*')" ] || { kill -KILL "$pid" 2> /dev/null || true; fail "SIG$signal: no temporary appeared"; }
+  caught || { kill -KILL "$pid" 2> /dev/null || true; fail "SIG$signal: no temporary appeared"; }
   kill -s "$signal" "$pid"
   status=0
   wait "$pid" || status=$?
