@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Outputs that are no regular files are written into as they are, as `cat > FILE` would:
 # a FIFO keeps its reader, a device node stays a device, a link to a terminal's or a
-# pipe's descriptor reaches it. Device nodes are made in the scratch folder (as root), so
+# descriptor reaches it. Device nodes are made in the scratch folder (as root), so
 # a program that replaced them could never harm the machine's own.
 # Usage: outputs_special_files.sh BINDIR WORKDIR
 set -euo pipefail
@@ -24,6 +24,17 @@ cmp -s plain.c from_pipe.c || fail "the FIFO's reader got other bytes"
 ln -s /proc/self/fd/1 to_stdout.c
 "$glyphtool" convert ARROW.TXT to_stdout.c | cmp -s - plain.c || fail "a link to the standard output"
 [ "$(readlink to_stdout.c)" = /proc/self/fd/1 ] || fail "the link to the standard output was replaced"
+
+# The same names with the standard output a regular file: they stand for the descriptor,
+# not for the file, so an appending redirection appends and the link stays. (The system's
+# own /dev/stdout is never named here: a program that replaced it would harm the machine.)
+echo head > appended.c
+"$glyphtool" convert ARROW.TXT /proc/self/fd/1 --to c >> appended.c
+[ "$(head -n 1 appended.c)" = head ] && [ "$(tail -n +2 appended.c)" = "$(cat plain.c)" ] ||
+  fail "/proc/self/fd/1 appending: $(head -n 2 appended.c)"
+"$glyphtool" convert ARROW.TXT to_stdout.c > redirected.c
+cmp -s redirected.c plain.c || fail "a link to the standard output, redirected to a file"
+[ "$(readlink to_stdout.c)" = /proc/self/fd/1 ] || fail "the link to a redirected standard output was replaced"
 
 # Device nodes, and a link to one: they stay as they are; a full device is a failed write.
 if mknod null.cur c 1 3 2> /dev/null && mknod full.c c 1 7; then
