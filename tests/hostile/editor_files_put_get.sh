@@ -56,10 +56,13 @@ for kind in fifo lower-case-fifo broken-link link-to-fifo; do
 done
 
 # 3. GET reads a bounded amount: a 2 GB sparse file, read whole, would take gigabytes (the
-#    address space is capped at 1 GB here); a real file padded past 64 KiB is of the wrong
-#    kind, the same file padded to exactly 64 KiB still loads.
+#    address space is capped at 1 GB here, but for a sanitizer build, whose shadow memory
+#    alone is larger); a real file padded past 64 KiB is of the wrong kind, the same file
+#    padded to exactly 64 KiB still loads.
 rm -rf dir && mkdir dir && truncate -s 2G dir/ARROW.TXT
-(ulimit -v 1000000 && get_arrow dir)
+address_space=1000000
+grep -q __asan_init "$bindir/glyphwrangler" && address_space=unlimited
+(ulimit -v $address_space && get_arrow dir)
 row 15 | grep -q 'INVALID FILE FORMAT\.\.\.' || fail "2 GB file: no INVALID FILE FORMAT...: $(row 15)"
 for size in 65536 65537; do
   rm -rf dir && mkdir dir
