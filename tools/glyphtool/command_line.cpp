@@ -43,6 +43,7 @@ bool option_fits(std::string_view option, Command command) {
                                                     "--invert"};
   static const std::set<std::string_view> kPicture = {"--scale", "--background", "--mark-hot"};
   if (option == "--from" || option == "--hot") return true;
+  if (option == "--to" && command == Command::Render) return true;  // only "png", checked below
   if (option == "--force") return command != Command::Show;
   if (kWriting.contains(option)) return command == Command::Convert || command == Command::Transform;
   if (kSteps.contains(option)) return command == Command::Transform;
@@ -149,7 +150,9 @@ std::string check_files(const Options& o) {
   const std::size_t n = o.files.size();
   switch (o.command) {
     case Command::Show: return n == 1 ? std::string() : "show takes one input file";
-    case Command::Render: return n == 2 ? std::string() : "render takes an input file and an output .png";
+    case Command::Render:
+      if (o.to && *o.to != Form::Png) return "render writes PNG only; --to takes png alone here";
+      return n == 2 ? std::string() : "render takes an input file and an output .png";
     case Command::Convert:
     case Command::Transform: {
       const std::string name = command_name(o.command);

@@ -22,7 +22,8 @@ Commands:
         print the shape: 16 lines of 16 pixels (. transparent, # black,
         O white, X inverted), then the hot spot
   render IN OUT.png [--scale N] [--background KIND] [--mark-hot]
-        draw the shape as a picture for people
+        draw the shape as a picture for people, in PNG; an OUT whose
+        extension names another form is refused unless --to png is given
   transform IN OUT STEP...   (or IN... --to FORM --out-dir DIR STEP...)
         convert with the steps applied in the order given
 
@@ -37,7 +38,7 @@ Forms (by extension in any letter case; --from and --to override):
 
 Options:
   --from FORM          read the inputs in this form
-  --to FORM            write in this form
+  --to FORM            write in this form (render: png only)
   --name NAME          cursor name written into the file (default: the input
                        file's base name)
   --out-dir DIR        write into DIR (created when missing)
