@@ -137,6 +137,7 @@ std::string write_temporary(Plan& p) {
   const mode_t mode = p.replaced ? 0600 : kNewFileMode;
   Temporary temporary = create_temporary(p.directory, mode);
   if (temporary.fd < 0) return failure_errno(p.file->path, temporary.error);
+  errno = 0;  // so that the reason below is the first failing call's
   bool ok = write_all(temporary.fd, p.file->bytes);
   if (ok && p.replaced) {
     // The group first: changing it clears set-id bits that the mode then restores.
@@ -144,7 +145,7 @@ std::string write_temporary(Plan& p) {
     ok = ::fchmod(temporary.fd, p.replaced->st_mode & 07777) == 0;
   }
   ok = ok && ::fsync(temporary.fd) == 0;
-  const int error = errno;
+  const int error = ok ? 0 : errno;
   ok = ::close(temporary.fd) == 0 && ok;
   if (!ok) {
     ::unlink(temporary.path.c_str());
