@@ -167,7 +167,7 @@ bool DosFiles::replace_file(std::string_view name, std::string_view bytes) {
     return false;
   }
   sync_directory(directory_);
-  return true;
+  return !after_write_ || after_write_();
 }
 
 std::optional<std::string> DosFiles::read_file(std::string_view name) const {

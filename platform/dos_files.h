@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,8 +41,13 @@ class DosFiles {
 
   const std::filesystem::path& directory() const { return directory_; }
 
+  // Called after each file replace_file wrote; when it returns false the write counts as
+  // failed. The browser host keeps the folder in the browser's storage through it.
+  void set_after_write(std::function<bool()> hook) { after_write_ = std::move(hook); }
+
  private:
   std::filesystem::path directory_;
+  std::function<bool()> after_write_;
 };
 
 }  // namespace platform
