@@ -1,0 +1,263 @@
+"""The four programs in a real browser (headless Chromium over the DevTools protocol, the
+site served on the loopback address), each picture compared with the headless host's
+picture of the same steps.
+
+Usage: python3 browser_test.py BINDIR SITEDIR [unittest arguments]
+BINDIR holds the native programs (for the headless references), SITEDIR the built site."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import zlib
+
+import devtools
+
+BINDIR = SITEDIR = None
+GREEN, BLACK, LIGHT_MAGENTA, DARK_GREY = (0x00, 0xAA, 0x00), (0, 0, 0), (0xFF, 0x55, 0xFF), (0x55, 0x55, 0x55)
+# Screen pixels: the middle of the bottom-left grid cell, a point of the cell right of it
+# off the hot-spot cross's diagonals, and a point of the file dialog's grey panel. A
+# point of cell A off the lines of the crosshair pointer clicked on its middle.
+CELL_A, CELL_B, PANEL = (110, 369), (124, 369), (112, 170)
+CELL_A_BESIDE_POINTER = (104, 364)
+# A place for the pointer off the grid and the dialog.
+ASIDE = (635, 5)
+
+
+def png_rgb(path):
+    """The RGB bytes of an 8-bit RGB PNG without interlacing (the headless shots)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
+    at, chunks, header = 8, [], None
+    while at < len(data):
+        length = int.from_bytes(data[at:at + 4], "big")
+        kind, body = data[at + 4:at + 8], data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            header = body
+        elif kind == b"IDAT":
+            chunks.append(body)
+        at += 12 + length
+    width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
+    assert header[8:13] == bytes([8, 2, 0, 0, 0]), "not 8-bit RGB: " + path
+    raw, stride, out = zlib.decompress(b"".join(chunks)), width * 3, bytearray()
+    previous = bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - 3] if i >= 3 else 0
+            up, up_left = previous[i], previous[i - 3] if i >= 3 else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - up_left
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - up_left)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else up_left)) & 255
+        out += line
+        previous = line
+    return bytes(out)
+
+
+def pixel(rgb, x, y):
+    at = (y * 640 + x) * 3
+    return tuple(rgb[at:at + 3])
+
+
+def headless(program, script, folder=None):
+    """The headless host's last picture of a script, and the folder it ran in."""
+    folder = folder or tempfile.mkdtemp(prefix="glyph-headless-")
+    with open(os.path.join(folder, ".script"), "w") as f:
+        f.write(script)
+    shot = os.path.join(folder, ".shot.png")
+    subprocess.run([os.path.join(BINDIR, program), "--script", ".script", "--shot", ".shot.png"], cwd=folder,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    return png_rgb(shot), folder
+
+
+class BrowserCase(unittest.TestCase):
+    """A fresh browser (and so fresh storage) for each test, and the site on a free port."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server, cls.base = devtools.serve(SITEDIR)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.shutdown()
+        cls.server.server_close()
+
+    def setUp(self):
+        self.browser = devtools.Browser()
+        self.addCleanup(self.browser.close)
+        self.scratch = tempfile.mkdtemp(prefix="glyph-browser-")
+        self.addCleanup(shutil.rmtree, self.scratch, True)
+
+    def start(self, program):
+        self.browser.load(self.base + "index.html?program=" + program)
+        self.browser.wait_for_program()
+
+    def wait_canvas(self, want, what, timeout=10):
+        """Waits until the canvas shows exactly `want` (640x480 RGB)."""
+        deadline = time.monotonic() + timeout
+        while True:
+            seen = self.browser.canvas_rgb()
+            if seen == want:
+                return
+            if time.monotonic() > deadline:
+                differing = sum(1 for i in range(0, len(want), 3) if seen[i:i + 3] != want[i:i + 3])
+                self.fail("%s: %d pixels differ from the headless picture" % (what, differing))
+            time.sleep(0.1)
+
+    def wait_pixel(self, x, y, colour, what, timeout=10):
+        deadline = time.monotonic() + timeout
+        while True:
+            seen = pixel(self.browser.canvas_rgb(), x, y)
+            if seen == colour:
+                return
+            if time.monotonic() > deadline:
+                self.fail("%s: pixel %d,%d is %s, expected %s" % (what, x, y, seen, colour))
+            time.sleep(0.05)
+
+    def files_listed(self):
+        return self.browser.evaluate(
+            "Array.from(document.querySelectorAll('#file-list a'), a => a.textContent)")
+
+
+class EditorScreens(BrowserCase):
+    def test_title_and_editing_screen_match_the_headless_host(self):
+        title, _ = headless("glyphwrangler", "wait 500\n")
+        editing, _ = headless("glyphwrangler", "wait 500\nkey ENTER\nwait 1000\n")
+        self.start("glyphwrangler")
+        self.wait_canvas(title, "the title panel")
+        self.browser.key("ENTER")
+        self.wait_canvas(editing, "the editing screen")
+
+    def test_a_click_on_a_cell_toggles_it(self):
+        script = ("key ENTER\nwait 500\nmove %d %d\npress left\nwait 80\nrelease\nwait 500\n"
+                  % CELL_A)
+        clicked, _ = headless("glyphwrangler", script)
+        self.start("glyphwrangler")
+        self.browser.key("ENTER")
+        self.wait_pixel(*CELL_A, GREEN, "the fresh grid")
+        self.browser.click_screen(*CELL_A)
+        self.wait_pixel(*CELL_A_BESIDE_POINTER, BLACK, "the cell after one click")
+        self.wait_canvas(clicked, "the screen after the click")
+        time.sleep(0.3)
+        self.browser.click_screen(*CELL_A)
+        self.wait_pixel(*CELL_A_BESIDE_POINTER, GREEN, "the cell after a second click")
+
+
+class Files(BrowserCase):
+    # A shape drawn by mouse: the screen bit of cell A, the cursor bit and the hot spot
+    # (the middle button) of cell B.
+    DRAW = ["left", CELL_A], ["right", CELL_B], ["middle", CELL_B]
+    DRAW_SCRIPT = "".join("move %d %d\npress %s\nwait 80\nrelease\nwait 300\n" % (x, y, button)
+                          for button, (x, y) in DRAW) + "move %d %d\nwait 100\n" % ASIDE
+
+    def draw_and_put(self, name):
+        self.browser.key("ENTER")
+        self.wait_pixel(*CELL_A, GREEN, "the fresh grid")
+        for button, (x, y) in self.DRAW:
+            self.browser.click_screen(x, y, button)
+            time.sleep(0.3)
+        self.browser.move_to_screen(*ASIDE)
+        self.wait_pixel(*CELL_A, BLACK, "cell A drawn")
+        self.wait_pixel(*CELL_B, LIGHT_MAGENTA, "cell B drawn")
+        self.browser.key("P")
+        self.wait_pixel(*PANEL, DARK_GREY, "the PUT dialog")
+        for text in (name, name, "b"):
+            self.browser.type(text)
+            self.browser.key("ENTER")
+
+    def test_put_then_reload_then_get_gives_the_shape_back(self):
+        self.start("glyphwrangler")
+        self.draw_and_put("arrow")
+        # The panel lists the saved file at once, and it holds what a headless PUT writes.
+        self.browser.wait_for("Array.from(document.querySelectorAll('#file-list a'))"
+                              ".some(a => a.textContent === 'ARROW.BAS')", what="ARROW.BAS in the panel")
+        _, folder = headless("glyphwrangler", "key ENTER\nwait 500\n" + self.DRAW_SCRIPT +
+                             "key P\nwait 100\ntype arrow\nkey ENTER\ntype arrow\nkey ENTER\ntype b\n"
+                             "key ENTER\nwait 2000\n")
+        self.addCleanup(shutil.rmtree, folder, True)
+        with open(os.path.join(folder, "ARROW.BAS"), "rb") as f:
+            want = f.read()
+        seen = bytes(self.browser.evaluate("Array.from(Module.FS.readFile('/glyphwrangler/ARROW.BAS'))"))
+        self.assertEqual(seen, want)
+
+        self.browser.load(self.base + "index.html?program=glyphwrangler")
+        self.browser.wait_for_program()
+        self.assertEqual(self.files_listed(), ["ARROW.BAS"])
+        self.browser.key("ENTER")
+        self.browser.move_to_screen(*ASIDE)
+        self.wait_pixel(*CELL_A, GREEN, "the fresh grid after the reload")
+        self.browser.key("g")
+        self.wait_pixel(*PANEL, DARK_GREY, "the GET dialog")
+        for text in ("arrow", "b"):
+            self.browser.type(text)
+            self.browser.key("ENTER")
+        self.wait_pixel(*CELL_A, BLACK, "cell A read back")
+        self.wait_pixel(*CELL_B, LIGHT_MAGENTA, "cell B read back")
+
+    def test_an_uploaded_file_is_listed_by_get(self):
+        upload = os.path.join(self.scratch, "WIDGET.TXT")
+        with open(upload, "w") as f:
+            f.write("uploaded\r\n")
+        # GET, ENTER at the file name: the list of every file.
+        steps = "key ENTER\nwait 500\nkey g\nwait 300\nkey ENTER\nwait 1000\n"
+        folder = tempfile.mkdtemp(prefix="glyph-headless-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        shutil.copy(upload, folder)
+        listed, _ = headless("glyphwrangler", steps, folder)
+
+        self.start("glyphwrangler")
+        document = self.browser.send("DOM.getDocument")
+        node = self.browser.send("DOM.querySelector", nodeId=document["root"]["nodeId"], selector="#upload")
+        self.browser.send("DOM.setFileInputFiles", files=[upload], nodeId=node["nodeId"])
+        self.browser.wait_for("Array.from(document.querySelectorAll('#file-list a'))"
+                              ".some(a => a.textContent === 'WIDGET.TXT')", what="the upload in the panel")
+        self.browser.evaluate("document.activeElement.blur()")
+        self.browser.key("ENTER")
+        self.wait_pixel(*CELL_A, GREEN, "the fresh grid")
+        self.browser.key("g")
+        self.wait_pixel(*PANEL, DARK_GREY, "the GET dialog")
+        self.browser.key("ENTER")
+        self.wait_canvas(listed, "GET's list of files")
+
+
+class Demos(BrowserCase):
+    # The read-out line of each demo, as screen pixels (left, top, width, height).
+    READOUT = {"tessaly": (8, 208, 216, 16), "varnimo": (16, 208, 224, 16), "orbanet": (24, 224, 200, 16)}
+
+    def region(self, rgb, box):
+        left, top, width, height = box
+        return b"".join(rgb[((top + y) * 640 + left) * 3:((top + y) * 640 + left + width) * 3]
+                        for y in range(height))
+
+    def test_each_demo_read_out_follows_the_pointer(self):
+        for program, box in self.READOUT.items():
+            with self.subTest(program=program):
+                # The canvas's last pixel is the end of the driver's range; its first is 0, 0.
+                corners = [((639, 479), headless(program, "move 640 480\nwait 100\n")[0]),
+                           ((0, 0), headless(program, "move 0 0\nwait 100\n")[0])]
+                self.start(program)
+                for (x, y), want in corners:
+                    self.browser.move_to_screen(x, y)
+                    deadline = time.monotonic() + 10
+                    while self.region(self.browser.canvas_rgb(), box) != self.region(want, box):
+                        if time.monotonic() > deadline:
+                            self.fail("%s: the read-out at %d,%d differs from the headless one" % (program, x, y))
+                        time.sleep(0.1)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    BINDIR, SITEDIR = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:])
