@@ -20,7 +20,6 @@ add_link_options(
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
   -sFORCE_FILESYSTEM=1
-  -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
 
 add_subdirectory(shape)

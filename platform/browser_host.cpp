@@ -17,8 +17,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/browser_keys.h"
+#include "platform/button_pacing.h"
 #include "platform/frame_convert.h"
+#include "platform/key_translation.h"
 #include "platform/text_input.h"
+#include "platform/window_layout.h"
 
 namespace platform {
 
@@ -31,15 +35,12 @@ namespace {
 enum EventKind { kNoEvent = 0, kKeyEvent = 1, kMoveEvent = 2, kButtonEvent = 3, kFocusLostEvent = 4 };
 using EventNumbers = std::array<int, 6>;
 
-// Modifier bits of a key event.
-[[maybe_unused]] constexpr int kCtrl = 1, kShift = 2, kLeftAlt = 4, kRightAlt = 8, kNumLock = 16, kMeta = 32;
+// The page's modifier bit beside the key_mod bits: a system shortcut, which types nothing.
+constexpr unsigned kMeta = 32;
 
 // A program busy for this long without waiting is paused for a moment, so the page
 // stays alive (it draws, takes input) even under a program that never sleeps.
 constexpr double kLongestRun_s = 0.012;
-
-// The shortest time a button state is shown to the program before the next change.
-constexpr double kButtonHold_s = 0.025;
 
 EM_JS(int, glyph_take_event, (int* ints, char* text, int text_size), {
   const event = GlyphPage.takeEvent();
@@ -69,23 +70,6 @@ std::uint32_t rgba_of_index(std::uint8_t index) {
   return 0xFF000000u | ((xrgb & 0xFFu) << 16) | (xrgb & 0xFF00u) | ((xrgb >> 16) & 0xFFu);
 }
 
-// Position on the canvas (device pixels from its top-left corner, of its shown size)
-// to a screen pixel; positions beside the canvas clamp to its edges.
-int to_screen(int at, int extent, int pixels) {
-  if (extent <= 0) return 0;
-  const long long offset = static_cast<long long>(at) * pixels;
-  const int px = offset < 0 ? -1 : static_cast<int>(offset / extent);
-  return std::clamp(px, 0, pixels - 1);
-}
-
-std::optional<Key> dos_key(std::string_view code, std::string_view /*key*/, int mods) {
-  (void)mods;
-  if (code == "Enter" || code == "NumpadEnter") return Key{kEnter, 0};
-  if (code == "Escape") return Key{kEsc, 0};
-  if (code == "Backspace") return Key{kBackspace, 0};
-  return std::nullopt;
-}
-
 class BrowserHost final : public Host {
  public:
   BrowserHost() : start_s_(emscripten_get_now() / 1000.0) {
@@ -102,21 +86,14 @@ class BrowserHost final : public Host {
     }
     drain_events();
     fresh_input_ = false;
-    const double now = now_s();
-    ++pumps_since_button_change_;
-    while (!pointer_.empty()) {
-      const PointerEvent event = pointer_.front();
+    for (const ButtonPacing::Event& event : pointer_.take_due(now_s())) {
       if (event.is_buttons) {
-        if (now < next_button_change_s_ || pumps_since_button_change_ < 2) break;
         sink.buttons(event.bits);
-        next_button_change_s_ = now + kButtonHold_s;
-        pumps_since_button_change_ = 0;
-        pointer_.pop_front();
-        continue;
+      } else {
+        sink.mouse_screen_px(event.x, event.y);
       }
-      sink.mouse_screen_px(event.x, event.y);
-      pointer_.pop_front();
     }
+    // Keys the full BIOS buffer refuses wait here, in order, for the next pump.
     while (!keys_.empty() && sink.key(keys_.front())) keys_.pop_front();
   }
 
@@ -125,15 +102,16 @@ class BrowserHost final : public Host {
     const bool on_input = wake == WakeOn::DeadlineOrInput || forever;
     for (;;) {
       drain_events();
-      const bool button_waiting = held_button_change();
-      if (on_input && (fresh_input_ || (button_waiting && now_s() >= next_button_change_s_))) break;
+      const std::optional<double> button_due_s = pointer_.change_due_s();
+      if (on_input && (fresh_input_ || (button_due_s && now_s() >= *button_due_s))) break;
       double timeout_ms = -1;
       if (!forever) {
         timeout_ms = (deadline_s - now_s()) * 1000.0;
         if (timeout_ms <= 0) break;
       }
-      if (on_input && button_waiting) {
-        const double button_ms = std::max(1.0, (next_button_change_s_ - now_s()) * 1000.0);
+      // A held-back button change is input that becomes due at a known time.
+      if (on_input && button_due_s) {
+        const double button_ms = std::max(1.0, (*button_due_s - now_s()) * 1000.0);
         timeout_ms = timeout_ms < 0 ? button_ms : std::min(timeout_ms, button_ms);
       }
       glyph_sleep(timeout_ms, on_input ? 1 : 0);
@@ -166,12 +144,6 @@ class BrowserHost final : public Host {
   void tone(double frequency_hz, double duration_s) override { glyph_tone(frequency_hz, duration_s); }
 
  private:
-  struct PointerEvent {
-    bool is_buttons = false;
-    int x = 0, y = 0;  // screen pixels (moves)
-    int bits = 0;      // button bits (button changes)
-  };
-
   void drain_events() {
     EventNumbers ints{};
     std::array<char, 64> text{};
@@ -188,15 +160,17 @@ class BrowserHost final : public Host {
         const std::size_t split = text.find('\n');
         const std::string_view code = text.substr(0, split);
         const std::string_view key = split == text.npos ? std::string_view() : text.substr(split + 1);
-        const int mods = ints[4];
-        if (const auto dos = dos_key(code, key, mods)) {
+        const unsigned modifiers = static_cast<unsigned>(ints[4]);
+        if (const auto dos = dos_key(key_press_from_dom(key, code, modifiers & ~kMeta))) {
           keys_.push_back(*dos);
           fresh_input_ = true;
           return;
         }
-        // A printable key types its character, as the window's text input does; Ctrl
-        // and Meta shortcuts type nothing.
-        if ((mods & (kCtrl | kMeta)) != 0 && (mods & kRightAlt) == 0) return;
+        // Any other key types its character, as the window's text input does; Ctrl and
+        // Meta shortcuts (not AltGr, which is Ctrl with Alt on some systems) type nothing.
+        const bool shortcut = (modifiers & kMeta) != 0 ||
+                              ((modifiers & key_mod::kCtrl) != 0 && (modifiers & key_mod::kRightAlt) == 0);
+        if (shortcut) return;
         const auto codes = cp437_from_utf8(key);
         if (codes.size() != 1 || !codes.front()) return;
         keys_.push_back(Key{*codes.front(), 0});
@@ -206,55 +180,46 @@ class BrowserHost final : public Host {
       case kMoveEvent: queue_move(ints); return;
       case kButtonEvent: {
         queue_move(ints);
-        buttons_ = ints[4] & 7;
-        queue_buttons();
+        const int held = ints[4] & 7;
+        for (const int bit : {1, 2, 4}) {
+          if ((held & bit) != 0 && (page_buttons_ & bit) == 0) pointer_.press(bit);
+          if ((held & bit) == 0 && (page_buttons_ & bit) != 0) pointer_.release(bit);
+        }
+        page_buttons_ = held;
+        fresh_input_ = true;
         return;
       }
       case kFocusLostEvent:
-        if (buttons_ != 0) {
-          buttons_ = 0;
-          queue_buttons();
-        }
+        // The release of a button held now may go elsewhere; the page's next pointer
+        // event tells the buttons afresh.
+        pointer_.focus_lost();
+        pointer_.focus_returned(0, 0);
+        page_buttons_ = 0;
+        fresh_input_ = true;
         return;
       default: return;
     }
   }
 
   void queue_move(const EventNumbers& ints) {
-    PointerEvent event;
-    event.x = to_screen(ints[0], ints[2], Frame::kWidth);
-    event.y = to_screen(ints[1], ints[3], Frame::kHeight);
-    if (!pointer_.empty() && !pointer_.back().is_buttons) {
-      pointer_.back() = event;  // only the latest position matters
-    } else {
-      pointer_.push_back(event);
-    }
+    // The canvas is the picture, so its shown size is the layout; beyond it the position
+    // clamps to the screen's edges.
+    WindowLayout layout;
+    layout.width = std::max(1, ints[2]);
+    layout.height = std::max(1, ints[3]);
+    pointer_.move(screen_x_at(layout, ints[0]), screen_y_at(layout, ints[1]));
     fresh_input_ = true;
-  }
-
-  void queue_buttons() {
-    PointerEvent event;
-    event.is_buttons = true;
-    event.bits = buttons_;
-    pointer_.push_back(event);
-    fresh_input_ = true;
-  }
-
-  bool held_button_change() const {
-    return std::any_of(pointer_.begin(), pointer_.end(), [](const PointerEvent& e) { return e.is_buttons; });
   }
 
   double start_s_;
   double last_yield_s_ = 0;
-  bool fresh_input_ = false;
+  bool fresh_input_ = false;  // input queued since the last pump
   bool have_frame_ = false;
   std::vector<std::uint8_t> frame_;
   std::vector<std::uint32_t> pixels_;
   std::deque<Key> keys_;
-  std::deque<PointerEvent> pointer_;
-  int buttons_ = 0;
-  double next_button_change_s_ = 0;
-  int pumps_since_button_change_ = 2;
+  ButtonPacing pointer_;
+  int page_buttons_ = 0;  // the buttons the page's last pointer event had held
 };
 
 }  // namespace

@@ -154,27 +154,26 @@
     oscillator = wave;
   }
 
-  // ---- Files: the program's folder in IndexedDB. Every write is stored at once; a
-  // store that fails sets the folder back to what the storage holds.
-  let storing = Promise.resolve();
-  function sync(populate) {
-    storing = storing.then(() => new Promise((resolve) => {
+  // ---- Files: the program's folder in the browser's storage. Every write is stored at
+  // once; a store that fails sets the folder back to what the storage holds.
+  let folderStore = null;
+  let storing = Promise.resolve(true);
+  function storeFiles() {
+    storing = storing.then(async () => {
+      let stored = false;
       try {
-        Module.FS.syncfs(populate, (error) => resolve(!error));
+        stored = await folderStore.save();
       } catch (error) {
-        resolve(false);
+        stored = false;
       }
-    }));
+      if (!stored) {
+        folderStore.restore();
+        showMessage('The browser\'s storage is full or refused: the last change was not kept.');
+      }
+      listFiles();
+      return stored;
+    });
     return storing;
-  }
-  async function storeFiles() {
-    const stored = await sync(false);
-    if (!stored) {
-      await sync(true);
-      showMessage('The browser\'s storage is full or refused: the last change was not kept.');
-    }
-    listFiles();
-    return stored;
   }
 
   function fileNames() {
@@ -283,23 +282,16 @@
     preRun: [() => {
       const FS = Module.FS;
       FS.mkdir(folder);
-      FS.mount(FS.filesystems.IDBFS, {}, folder);
       Module.addRunDependency('storage');
-      let opened = false;
-      try {
-        opened = typeof indexedDB === 'object' && indexedDB !== null;
-      } catch (error) {
-        opened = false;
-      }
-      const refused = () => showMessage('The browser refused this page its storage (IndexedDB), where ' +
-                                        program + ' keeps its files: allow site data for this page and reload.');
-      if (!opened) return refused();
-      sync(true).then((loaded) => {
-        if (!loaded) return refused();
+      GlyphStorage.open(program, FS, folder).then((opened) => {
+        folderStore = opened;
         running = true;
         panel.hidden = false;
         listFiles();
         Module.removeRunDependency('storage');
+      }, () => {
+        showMessage('The browser refused this page its storage (IndexedDB), where ' + program +
+                    ' keeps its files: allow site data for this page and reload.');
       });
     }],
     print: (text) => console.log(text),

@@ -70,14 +70,16 @@ def pixel(rgb, x, y):
     return tuple(rgb[at:at + 3])
 
 
-def headless(program, script, folder=None):
-    """The headless host's last picture of a script, and the folder it ran in."""
+def headless(program, script, folder=None, at_end=True):
+    """The headless host's picture of a script, and the folder it ran in: the picture when
+    the program ended or the script ran out, or, with at_end False, when the script's
+    steps were done."""
     folder = folder or tempfile.mkdtemp(prefix="glyph-headless-")
     with open(os.path.join(folder, ".script"), "w") as f:
-        f.write(script)
+        f.write(script + ("" if at_end else "shot .shot.png\n"))
     shot = os.path.join(folder, ".shot.png")
-    subprocess.run([os.path.join(BINDIR, program), "--script", ".script", "--shot", ".shot.png"], cwd=folder,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    subprocess.run([os.path.join(BINDIR, program), "--script", ".script"] + (["--shot", ".shot.png"] if at_end else []),
+                   cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
     return png_rgb(shot), folder
 
 
@@ -125,6 +127,28 @@ class BrowserCase(unittest.TestCase):
                 self.fail("%s: pixel %d,%d is %s, expected %s" % (what, x, y, seen, colour))
             time.sleep(0.05)
 
+    # A shape drawn by mouse: the screen bit of cell A, the cursor bit and the hot spot
+    # (the middle button) of cell B.
+    DRAW = ["left", CELL_A], ["right", CELL_B], ["middle", CELL_B]
+    DRAW_SCRIPT = "".join("move %d %d\npress %s\nwait 80\nrelease\nwait 300\n" % (x, y, button)
+                          for button, (x, y) in DRAW) + "move %d %d\nwait 100\n" % ASIDE
+
+    def draw_and_put(self, name):
+        """Draws the shape with the mouse and saves it with PUT in the BASIC form."""
+        self.browser.key("ENTER")
+        self.wait_pixel(*CELL_A, GREEN, "the fresh grid")
+        for button, (x, y) in self.DRAW:
+            self.browser.click_screen(x, y, button)
+            time.sleep(0.3)
+        self.browser.move_to_screen(*ASIDE)
+        self.wait_pixel(*CELL_A, BLACK, "cell A drawn")
+        self.wait_pixel(*CELL_B, LIGHT_MAGENTA, "cell B drawn")
+        self.browser.key("P")
+        self.wait_pixel(*PANEL, DARK_GREY, "the PUT dialog")
+        for text in (name, name, "b"):
+            self.browser.type(text)
+            self.browser.key("ENTER")
+
     def files_listed(self):
         return self.browser.evaluate(
             "Array.from(document.querySelectorAll('#file-list a'), a => a.textContent)")
@@ -138,6 +162,16 @@ class EditorScreens(BrowserCase):
         self.wait_canvas(title, "the title panel")
         self.browser.key("ENTER")
         self.wait_canvas(editing, "the editing screen")
+
+    def test_keys_edit_as_in_the_headless_host(self):
+        # Screen bit at the edit box, a step right, cursor bit and hot spot there.
+        edited, _ = headless("glyphwrangler", "key ENTER\nwait 500\nkey s\nkey RIGHT\nkey c\nkey h\nwait 1000\n")
+        self.start("glyphwrangler")
+        self.browser.key("ENTER")
+        self.wait_pixel(*CELL_A, GREEN, "the fresh grid")
+        for key in ("s", "RIGHT", "c", "h"):
+            self.browser.key(key)
+        self.wait_canvas(edited, "the screen after the keys")
 
     def test_a_click_on_a_cell_toggles_it(self):
         script = ("key ENTER\nwait 500\nmove %d %d\npress left\nwait 80\nrelease\nwait 500\n"
@@ -155,27 +189,6 @@ class EditorScreens(BrowserCase):
 
 
 class Files(BrowserCase):
-    # A shape drawn by mouse: the screen bit of cell A, the cursor bit and the hot spot
-    # (the middle button) of cell B.
-    DRAW = ["left", CELL_A], ["right", CELL_B], ["middle", CELL_B]
-    DRAW_SCRIPT = "".join("move %d %d\npress %s\nwait 80\nrelease\nwait 300\n" % (x, y, button)
-                          for button, (x, y) in DRAW) + "move %d %d\nwait 100\n" % ASIDE
-
-    def draw_and_put(self, name):
-        self.browser.key("ENTER")
-        self.wait_pixel(*CELL_A, GREEN, "the fresh grid")
-        for button, (x, y) in self.DRAW:
-            self.browser.click_screen(x, y, button)
-            time.sleep(0.3)
-        self.browser.move_to_screen(*ASIDE)
-        self.wait_pixel(*CELL_A, BLACK, "cell A drawn")
-        self.wait_pixel(*CELL_B, LIGHT_MAGENTA, "cell B drawn")
-        self.browser.key("P")
-        self.wait_pixel(*PANEL, DARK_GREY, "the PUT dialog")
-        for text in (name, name, "b"):
-            self.browser.type(text)
-            self.browser.key("ENTER")
-
     def test_put_then_reload_then_get_gives_the_shape_back(self):
         self.start("glyphwrangler")
         self.draw_and_put("arrow")
@@ -229,6 +242,70 @@ class Files(BrowserCase):
         self.wait_pixel(*PANEL, DARK_GREY, "the GET dialog")
         self.browser.key("ENTER")
         self.wait_canvas(listed, "GET's list of files")
+
+
+class BadCases(BrowserCase):
+    def start_with(self, script, program="glyphwrangler"):
+        """Loads a program with a script run in the page before any of its own."""
+        self.browser.send("Page.addScriptToEvaluateOnNewDocument", source=script)
+        self.browser.load(self.base + "index.html?program=" + program)
+        return self.browser.wait_for("(m => !m.hidden && m.textContent)(document.getElementById('message'))",
+                                     what="the page's message")
+
+    def assert_no_picture(self):
+        self.assertTrue(self.browser.evaluate("document.getElementById('canvas').hidden"))
+
+    def test_no_webassembly_gives_one_clear_line(self):
+        text = self.start_with("delete window.WebAssembly;")
+        self.assertIn("cannot run WebAssembly", text)
+        self.assertNotIn("\n", text)
+        self.assert_no_picture()
+
+    def test_storage_refused_gives_one_clear_line(self):
+        text = self.start_with("IDBFactory.prototype.open = function () {"
+                               " throw new DOMException('storage is not allowed', 'SecurityError'); };")
+        self.assertIn("refused this page its storage", text)
+        self.assertNotIn("\n", text)
+        self.assert_no_picture()
+
+    FULL_STORAGE = """
+        const transaction = IDBDatabase.prototype.transaction;
+        IDBDatabase.prototype.transaction = function (stores, mode) {
+          const started = transaction.apply(this, arguments);
+          if (window.fullStorage && mode === 'readwrite') Promise.resolve().then(() => started.abort());
+          return started;
+        };"""
+
+    def test_full_storage_aborts_the_save_and_keeps_every_file(self):
+        # Natively a save fails when a directory has the file's name.
+        folder = tempfile.mkdtemp(prefix="glyph-headless-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        os.mkdir(os.path.join(folder, "ARROW.BAS"))
+        aborted, _ = headless("glyphwrangler", "key ENTER\nwait 500\n" + self.DRAW_SCRIPT +
+                              "key P\nwait 100\ntype arrow\nkey ENTER\ntype arrow\nkey ENTER\ntype b\n"
+                              "key ENTER\nwait 300\n", folder, at_end=False)
+
+        # A full storage fails a transaction as it commits: it aborts, writing nothing.
+        self.browser.send("Page.addScriptToEvaluateOnNewDocument", source=self.FULL_STORAGE)
+        self.start("glyphwrangler")
+        self.draw_and_put("keep")
+        self.browser.wait_for("Array.from(document.querySelectorAll('#file-list a'))"
+                              ".some(a => a.textContent === 'KEEP.BAS')", what="KEEP.BAS in the panel")
+        kept = self.browser.evaluate("Array.from(Module.FS.readFile('/glyphwrangler/KEEP.BAS'))")
+        self.wait_pixel(*PANEL, GREEN, "the grid back after the save", timeout=10)
+        self.browser.evaluate("window.fullStorage = true")
+        self.browser.key("P")
+        self.wait_pixel(*PANEL, DARK_GREY, "the PUT dialog")
+        for text in ("arrow", "arrow", "b"):
+            self.browser.type(text)
+            self.browser.key("ENTER")
+        self.wait_canvas(aborted, "the failed save")
+        self.assertEqual(self.files_listed(), ["KEEP.BAS"])
+
+        self.browser.load(self.base + "index.html?program=glyphwrangler")
+        self.browser.wait_for_program()
+        self.assertEqual(self.files_listed(), ["KEEP.BAS"])
+        self.assertEqual(self.browser.evaluate("Array.from(Module.FS.readFile('/glyphwrangler/KEEP.BAS'))"), kept)
 
 
 class Demos(BrowserCase):
