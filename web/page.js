@@ -278,13 +278,18 @@
     },
   };
 
+  // The stored files are read while the program loads.
+  const storage = GlyphStorage.open(program);
+  storage.catch(() => {});
   window.Module = {
     preRun: [() => {
+      performance.mark('glyph-compiled');
       const FS = Module.FS;
       FS.mkdir(folder);
       Module.addRunDependency('storage');
-      GlyphStorage.open(program, FS, folder).then((opened) => {
-        folderStore = opened;
+      storage.then((opened) => {
+        performance.mark('glyph-storage-open');
+        folderStore = opened.folder(FS, folder);
         running = true;
         panel.hidden = false;
         listFiles();

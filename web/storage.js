@@ -1,8 +1,8 @@
 // A program's DOS folder kept in the browser's storage: one IndexedDB database per
 // program, one record per file. The folder itself is an in-memory folder of the
-// program's file system; load() fills it, save() writes what changed since the last
-// save in one transaction (all of it or, when the storage is full or refused, none of
-// it), and restore() sets the folder back to what the storage holds.
+// program's file system, filled from the storage at start; save() writes what changed
+// since the last save in one transaction (all of it or, when the storage is full or
+// refused, none of it), and restore() sets the folder back to what the storage holds.
 'use strict';
 
 window.GlyphStorage = (function () {
@@ -24,11 +24,12 @@ window.GlyphStorage = (function () {
   }
 
   class Folder {
-    constructor(db, FS, path) {
+    constructor(db, stored, FS, path) {
       this.db = db;
       this.FS = FS;
       this.path = path;
-      this.stored = new Map();  // name -> bytes, as the storage holds them
+      this.stored = stored;  // name -> bytes, as the storage holds them
+      this.restore();
     }
 
     // The folder's ordinary files; dot-files (the temporaries of a save) stay out.
@@ -36,13 +37,6 @@ window.GlyphStorage = (function () {
       const FS = this.FS;
       return FS.readdir(this.path).filter((name) => !name.startsWith('.') &&
                                                      FS.isFile(FS.stat(this.path + '/' + name).mode));
-    }
-
-    async load() {
-      const store = this.db.transaction(STORE, 'readonly').objectStore(STORE);
-      const [names, records] = await Promise.all([request(store.getAllKeys()), request(store.getAll())]);
-      this.stored = new Map(names.map((name, i) => [String(name), records[i].bytes]));
-      this.restore();
     }
 
     async save() {
@@ -91,9 +85,11 @@ window.GlyphStorage = (function () {
     }
   }
 
-  // Opens the program's stored folder at path (which must exist) and fills it. Rejects
-  // when the browser refuses the storage.
-  async function open(program, FS, path) {
+  // Opens the program's stored folder and reads it, before the program's file system
+  // exists, so that it happens while the program loads. Rejects when the browser refuses
+  // the storage. The result's folder(FS, path) then fills the folder at path (which must
+  // exist) and keeps it.
+  async function open(program) {
     const db = await new Promise((resolve, reject) => {
       let opening;
       try {
@@ -107,9 +103,10 @@ window.GlyphStorage = (function () {
       opening.onerror = () => reject(opening.error);
       opening.onblocked = () => reject(new Error('the storage is held by another page'));
     });
-    const folder = new Folder(db, FS, path);
-    await folder.load();
-    return folder;
+    const store = db.transaction(STORE, 'readonly').objectStore(STORE);
+    const [names, records] = await Promise.all([request(store.getAllKeys()), request(store.getAll())]);
+    const stored = new Map(names.map((name, i) => [String(name), records[i].bytes]));
+    return { folder: (FS, path) => new Folder(db, stored, FS, path) };
   }
 
   return { open: open };
