@@ -173,11 +173,16 @@ class EditorScreens(BrowserCase):
             self.browser.key(key)
         self.wait_canvas(edited, "the screen after the keys")
 
-    def test_a_click_on_a_cell_toggles_it(self):
+    def test_a_click_on_a_cell_toggles_it_at_scale_2(self):
         script = ("key ENTER\nwait 500\nmove %d %d\npress left\nwait 80\nrelease\nwait 500\n"
                   % CELL_A)
         clicked, _ = headless("glyphwrangler", script)
+        # A page with room for twice the picture (the panel and the header beside it).
+        self.browser.close()
+        self.browser = devtools.Browser(width=1600, height=1250)
         self.start("glyphwrangler")
+        self.assertEqual(self.browser.evaluate("document.getElementById('canvas').getBoundingClientRect().width"),
+                         1280)
         self.browser.key("ENTER")
         self.wait_pixel(*CELL_A, GREEN, "the fresh grid")
         self.browser.click_screen(*CELL_A)
@@ -186,6 +191,35 @@ class EditorScreens(BrowserCase):
         time.sleep(0.3)
         self.browser.click_screen(*CELL_A)
         self.wait_pixel(*CELL_A_BESIDE_POINTER, GREEN, "the cell after a second click")
+
+
+    def test_a_beep_is_a_square_wave_once_a_key_allowed_sound(self):
+        self.browser.send("Page.addScriptToEvaluateOnNewDocument", source="""
+            window.contexts = 0;
+            window.tones = [];
+            const Context = window.AudioContext;
+            window.AudioContext = function () { ++contexts; return new Context(); };
+            const create = Context.prototype.createOscillator;
+            Context.prototype.createOscillator = function () {
+              const wave = create.call(this);
+              const start = wave.start, stop = wave.stop;
+              wave.start = function (at) { this.began = at; return start.apply(this, arguments); };
+              wave.stop = function (at) {
+                tones.push([this.type, this.frequency.value, at - this.began]);
+                return stop.apply(this, arguments);
+              };
+              return wave;
+            };""")
+        self.start("glyphwrangler")
+        self.assertEqual(self.browser.evaluate("contexts"), 0)
+        self.browser.key("ENTER")
+        self.wait_pixel(*CELL_A, GREEN, "the fresh grid")
+        # PUT with no hot spot marked beeps: 800 Hz for a quarter of a second.
+        self.browser.key("P")
+        tones = self.browser.wait_for("tones.length && tones", what="a tone")
+        self.assertEqual(self.browser.evaluate("contexts"), 1)
+        self.assertEqual(tones[0][:2], ["square", 800])
+        self.assertAlmostEqual(tones[0][2], 0.25, places=3)
 
 
 class Files(BrowserCase):
