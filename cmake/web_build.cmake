@@ -23,6 +23,7 @@ add_link_options(
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
 
 add_subdirectory(shape)
+add_subdirectory(files)
 add_subdirectory(platform)
 add_subdirectory(editor)
 add_subdirectory(demos/tessaly)

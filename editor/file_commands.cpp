@@ -2,6 +2,7 @@
 // dialog, puts the grid area back afterwards and acts on dialogresult.
 #include "editor/file_commands.h"
 
+#include "editor/editing_commands.h"
 #include "editor/editing_screen.h"
 #include "editor/file_dialog.h"
 #include "editor/mouse_procedures.h"
@@ -20,26 +21,22 @@ void put_command(platform::Machine& machine, EditorState& state) {
   shape::model_to_buffer(state.shape);
   hidepointer(machine);
   save_grid_area(machine, state);
-  filedialog(machine, state, 'P', state.dialogresult);
+  filedialog(machine, state, FileMode::Put, state.dialogresult);
   restore_grid_area(machine, state);
   // Saving ends any TRY: the arrow is the live pointer again.
-  shape::load_builtin(state.shape, shape::arrowshape);
-  setpointer(machine, state, 5, 0);
-  showpointer(machine);
-  state.pointerstate = kArrow;
-  state.tryactive = kNo;
+  arrow_again(machine, state);
 }
 
 void get_command(platform::Machine& machine, EditorState& state) {
   hidepointer(machine);
   save_grid_area(machine, state);
-  filedialog(machine, state, 'G', state.dialogresult);
-  if (state.dialogresult == -2) {
+  filedialog(machine, state, FileMode::Get, state.dialogresult);
+  if (state.dialogresult == DialogResult::Invalid) {
     showmessage(machine, "INVALID FILE FORMAT...");
     pause(machine);
   }
   restore_grid_area(machine, state);
-  if (state.dialogresult == 1) {
+  if (state.dialogresult == DialogResult::Done) {
     drawscreen(machine, state);
     redraw_loaded_shape(machine, state);
     // The loaded shape becomes the live pointer and stays so across the grid border.
@@ -61,8 +58,8 @@ QuitOutcome quit_command(platform::Machine& machine, EditorState& state) {
   shape::model_to_buffer(state.shape);
   hidepointer(machine);
   save_grid_area(machine, state);
-  filedialog(machine, state, 'Q', state.dialogresult);
-  if (state.dialogresult == 1) {
+  filedialog(machine, state, FileMode::Quit, state.dialogresult);
+  if (state.dialogresult == DialogResult::Done) {
     state.quitting = kYes;
     return QuitOutcome::End;
   }

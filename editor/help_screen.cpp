@@ -2,10 +2,15 @@
 #include "editor/help_screen.h"
 
 #include "editor/editing_screen.h"
+#include "editor/grid_geometry.h"
 #include "editor/mouse_procedures.h"
 #include "platform/machine.h"
+#include "platform/palette.h"
 
 namespace editor {
+
+namespace colour = platform::colour;
+
 namespace {
 
 struct HelpLine {
@@ -33,26 +38,29 @@ void help_screen(platform::Machine& machine, EditorState& state) {
   hidepointer(machine);
   save_grid_area(machine, state);
 
-  display.fill_world(98, 98, 422, 422, 0);
-  display.rectangle_world(100, 100, 420, 420, 13);
-  display.set_colour(3);
+  display.fill_world(grid::kAreaLow, grid::kAreaLow, grid::kAreaHigh, grid::kAreaHigh, colour::kBlack);
+  display.rectangle_world(grid::kLow, grid::kLow, grid::kHigh, grid::kHigh, colour::kLightMagenta);
+  display.set_colour(colour::kCyan);
   for (const HelpLine& line : kHelp) {
     display.locate(line.row, 16);
     display.print(line.text);
   }
-  display.set_colour(5);
+  display.set_colour(colour::kMagenta);
   display.locate(21, 16);
   display.print("HIT ANY KEY TO RETURN TO PROGRAM");
 
-  // The status line keeps running while the page waits. A button still held from the
-  // menu click that opened the page ends it on the first poll.
+  // The status line keeps running while the page waits. A button ends the page only once
+  // it is pressed anew: the one still held from the menu click that opened the page must
+  // be let go first, so the page stays however long that click lasts.
+  bool released = false;
   for (;;) {
     std::int16_t buttons = 0;
     std::int16_t x = 0;
     std::int16_t y = 0;
     readmouse(machine, buttons, x, y);
     if (machine.keyboard().read_nowait()) break;  // the key starts no command
-    if (buttons >= 1) break;
+    if (buttons == 0) released = true;
+    if (buttons >= 1 && released) break;
   }
 
   restore_grid_area(machine, state);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -83,7 +84,6 @@ void HeadlessHost::wait_until(double deadline_s, WakeOn wake) {
 
 void HeadlessHost::present(const Frame& frame) {
   last_frame_.assign(frame.pixels.begin(), frame.pixels.end());
-  ++presented_;
 }
 
 void HeadlessHost::tone(double frequency_hz, double duration_s) {
@@ -100,19 +100,32 @@ void HeadlessHost::take_snapshot(std::string name) {
   } else {
     snapshot.frame.assign(static_cast<std::size_t>(Frame::kWidth) * Frame::kHeight, 0);
   }
-  if (write_files_ && ends_with_png(name) &&
-      !write_png(name, snapshot.frame, Frame::kWidth, Frame::kHeight)) {
+  if (write_files_ && ends_with_png(name)) {
     // The run goes on; the missing picture must not pass unnoticed.
-    std::cerr << "cannot write the screenshot " << name << "\n";
+    if (const std::string why = write_png(name, snapshot.frame, Frame::kWidth, Frame::kHeight); !why.empty())
+      std::cerr << "screenshot " << why << "\n";
   }
   snapshot.name = std::move(name);
   snapshots_.push_back(std::move(snapshot));
 }
 
-HeadlessSession::HeadlessSession(std::string_view script_text, MachineOptions options)
-    : host_(parse_script(script_text)), machine_(std::make_unique<Machine>(host_, std::move(options))) {
+namespace {
+
+Script script_or_throw(std::string_view text) {
+  auto parsed = parse_script(text);
+  if (auto* message = std::get_if<std::string>(&parsed)) throw std::invalid_argument(*message);
+  return std::move(std::get<Script>(parsed));
+}
+
+}  // namespace
+
+HeadlessSession::HeadlessSession(Script script, MachineOptions options)
+    : host_(std::move(script)), machine_(std::make_unique<Machine>(host_, std::move(options))) {
   host_.attach(*machine_);
 }
+
+HeadlessSession::HeadlessSession(std::string_view script_text, MachineOptions options)
+    : HeadlessSession(script_or_throw(script_text), std::move(options)) {}
 
 HeadlessSession::~HeadlessSession() = default;
 

@@ -2,14 +2,16 @@
 
 #include <charconv>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
+#include "files/signal_cleanup.h"
 #include "platform/headless_host.h"
 #include "platform/machine.h"
 #include "platform/sdl_host.h"
@@ -24,22 +26,43 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 constexpr int kCannotStartStatus = 1;
+constexpr int kShotFailedStatus = 1;
 constexpr int kMaxScale = 16;
 
-std::optional<std::string> read_text_file(const std::string& path) {
+// No script needs more; a larger one (or an endless device) is refused once this much
+// has been read, so memory stays bounded whatever the file is.
+constexpr std::size_t kMostScriptBytes = std::size_t{1} << 20;
+
+// The script's text, or nothing and one line in `problem` saying why it cannot be had.
+std::optional<std::string> read_script(const std::string& path, std::string& problem) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    problem = "the script " + path + " is a folder, not a file";
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+  std::string text(kMostScriptBytes + 1, '\0');
+  if (in) in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!in && !in.eof()) {
+    problem = "cannot read the script " + path;
+    return std::nullopt;
+  }
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMostScriptBytes) {
+    problem = "the script " + path + " is larger than 1 MiB";
+    return std::nullopt;
+  }
+  return text;
 }
 
+// The --shot picture. One that cannot be written is a failure of the run, whatever the
+// program's own status.
 int write_end_shot(const std::string& path, const std::vector<std::uint8_t>& frame, std::string_view name,
                    int status) {
-  if (write_png(path, frame, Frame::kWidth, Frame::kHeight)) return status;
-  std::cerr << name << ": cannot write the screenshot " << path << "\n";
-  return status;
+  const std::string why = write_png(path, frame, Frame::kWidth, Frame::kHeight);
+  if (why.empty()) return status;
+  std::cerr << name << ": screenshot " << why << "\n";
+  return kShotFailedStatus;
 }
 
 }  // namespace
@@ -119,19 +142,8 @@ std::string usage_text(const ProgramInfo& info) {
       "                       frame the window takes or shows (for measurements)\n"
       "  --help               show this text\n"
       "  --version            show the name and version\n"
-      "\n"
-      "script steps, one a line ('#' starts a comment line):\n"
-      "  key NAME             ENTER ESC UP DOWN LEFT RIGHT HOME END PGUP PGDN INS DEL\n"
-      "                       BACKSPACE TAB SPACE F1..F12 CTRL+HOME CTRL+END CTRL+PGUP\n"
-      "                       CTRL+PGDN, or one character\n"
-      "  type TEXT            the rest of the line, blanks included, as key presses\n"
-      "  move X Y             the mouse to a driver position\n"
-      "  press B[+B]          hold buttons: left, right, middle\n"
-      "  release [B[+B]]      let go of the buttons (all when none is named)\n"
-      "  wait MS              later steps happen MS milliseconds later\n"
-      "  shot FILE.png        save a screenshot\n"
-      "Steps with no wait between them happen at the same moment; a click needs a wait\n"
-      "between press and release.\n"
+      "\n" +
+      script_grammar() +
       "\n"
       "exit status: the program's own; 124 when a headless script ran out first;\n"
       "0 when the window is closed; 1 when the program cannot start; 2 for bad\n"
@@ -140,6 +152,9 @@ std::string usage_text(const ProgramInfo& info) {
 }
 
 int run_program(int argc, char** argv, const ProgramInfo& info, const Program& program) {
+  // A file-size limit makes a save or a screenshot fail like any other write, reported,
+  // instead of killing the program.
+  files::ignore_file_size_signal();
   std::vector<std::string_view> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   const auto parsed = parse_run_options(args);
@@ -162,22 +177,23 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const Program& p
   machine_options.directory = ".";
 
   if (options.headless) {
-    std::string script_text;
+    Script script;
     if (!options.script_file.empty()) {
-      const auto text = read_text_file(options.script_file);
+      std::string problem;
+      const std::optional<std::string> text = read_script(options.script_file, problem);
       if (!text) {
-        std::cerr << info.name << ": cannot read the script " << options.script_file << "\n";
+        std::cerr << info.name << ": " << problem << "\n";
         return kUsageStatus;
       }
-      script_text = *text;
+      // Every shot of a run becomes a PNG file, so each must be named as one.
+      auto steps = parse_script(*text, ShotNames::PngFiles);
+      if (const auto* message = std::get_if<std::string>(&steps)) {
+        std::cerr << info.name << ": " << options.script_file << ": " << *message << "\n";
+        return kUsageStatus;
+      }
+      script = std::move(std::get<Script>(steps));
     }
-    std::unique_ptr<HeadlessSession> session;
-    try {
-      session = std::make_unique<HeadlessSession>(script_text, machine_options);
-    } catch (const std::runtime_error& error) {
-      std::cerr << info.name << ": " << options.script_file << ": " << error.what() << "\n";
-      return kUsageStatus;
-    }
+    auto session = std::make_unique<HeadlessSession>(std::move(script), machine_options);
     session->host().write_shot_files(true);
     const int status = session->run(program);
     if (options.shot_file.empty()) return status;

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libpng-dev zlib1g-dev
   console-data
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   fp-compiler nasm
   xvfb xdotool x11-utils imagemagick
   icoutils libxcursor-dev

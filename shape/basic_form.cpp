@@ -17,6 +17,18 @@ void append_data_line(std::string& out, const ShapeWords& words, int first) {
   }
 }
 
+// A remark naming the mask, an empty line and the mask's 16 words as two DATA lines.
+void append_mask(std::string& out, std::string_view cursor_name, std::string_view title,
+                 const ShapeWords& words, int first) {
+  out += "'";
+  out += cursor_name;
+  out += title;
+  out += text_reader::kLineEnd;
+  out += text_reader::kLineEnd;
+  append_data_line(out, words, first);
+  append_data_line(out, words, first + 8);
+}
+
 // Eight number fields after the five characters that hold "DATA ".
 bool read_data_line(std::string_view line, ShapeWords& words, int first) {
   namespace tr = text_reader;
@@ -51,41 +63,24 @@ std::string write_basic_form(std::string_view cursor_name, const CursorShape& sh
   out += ":";
   out += kLineEnd;
   out += kLineEnd;
-  out += "'";
-  out += cursor_name;
-  out += " screen mask";
+  append_mask(out, cursor_name, " screen mask", shape.words, 0);
   out += kLineEnd;
-  out += kLineEnd;
-  append_data_line(out, shape.words, 0);
-  append_data_line(out, shape.words, 8);
-  out += kLineEnd;
-  out += "'";
-  out += cursor_name;
-  out += " cursor mask";
-  out += kLineEnd;
-  out += kLineEnd;
-  append_data_line(out, shape.words, 16);
-  append_data_line(out, shape.words, 24);
+  append_mask(out, cursor_name, " cursor mask", shape.words, 16);
   return out;
 }
 
 std::optional<CursorShape> read_basic_form(std::string_view bytes) {
   namespace tr = text_reader;
-  const auto lines = tr::split_lines(bytes);
+  const auto lines = tr::split_lines(bytes, 16);
   if (!tr::has_signature(lines) || lines.size() < 16) return std::nullopt;
 
   // The last three characters of "hotrow= 1 " are the value with its trailing blank, so
   // one- and two-digit numbers both read.
-  const auto hotrow = tr::number_at_end(lines[2], 3);
-  const auto hotcol = tr::number_at_end(lines[3], 3);
-  if (!hotrow || !hotcol) return std::nullopt;
-
-  CursorShape shape;
-  shape.hotrow = *hotrow;
-  shape.hotcol = *hotcol;
+  std::optional<CursorShape> shape = tr::shape_with_hot_spot(lines[2], lines[3], 3);
+  if (!shape) return std::nullopt;
   static constexpr std::size_t kDataLines[] = {9, 10, 14, 15};  // lines 10, 11, 15, 16
   for (int i = 0; i < 4; ++i) {
-    if (!read_data_line(lines[kDataLines[i]], shape.words, 8 * i)) return std::nullopt;
+    if (!read_data_line(lines[kDataLines[i]], shape->words, 8 * i)) return std::nullopt;
   }
   return shape;
 }

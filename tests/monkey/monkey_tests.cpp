@@ -14,12 +14,14 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "editor/editor.h"
 #include "platform/headless_host.h"
 #include "platform/host.h"
 #include "platform/script.h"
+#include "shape/file_forms.h"
 #include "shape/shape_file.h"
 
 namespace {
@@ -102,14 +104,9 @@ class Monkey {
 };
 
 std::optional<shape::FileForm> form_of(const fs::path& file) {
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  if (extension == ".TXT") return shape::FileForm::Data;
-  if (extension == ".BAS") return shape::FileForm::Basic;
-  if (extension == ".C") return shape::FileForm::C;
-  if (extension == ".PAS") return shape::FileForm::Pascal;
-  return std::nullopt;
+  const std::string extension = file.extension().string();
+  if (extension.empty()) return std::nullopt;
+  return shape::form_of_extension(std::string_view(extension).substr(1));
 }
 
 std::vector<std::string> listing(const fs::path& directory) {
@@ -146,7 +143,12 @@ MonkeyOutcome run_monkey(unsigned seed, long events, const fs::path& scratch) {
     if (::testing::Test::HasFailure()) return outcome;
     // Count the steps that had come due when the session ended.
     const double ended_at_s = session.host().now_s();
-    for (const auto& step : platform::parse_script(script).steps) {
+    const auto steps = platform::parse_script(script);
+    if (!std::holds_alternative<platform::Script>(steps)) {
+      ADD_FAILURE() << std::get<std::string>(steps);
+      return outcome;
+    }
+    for (const auto& step : std::get<platform::Script>(steps).steps) {
       if (step.at_s <= ended_at_s) ++outcome.events_delivered;
     }
     ++outcome.sessions;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "shape/file_forms.h"
 #include "shape/shape_file.h"
 
 namespace shape {
@@ -216,6 +218,27 @@ TEST(DataFile, NumbersArrangedDifferentlyReadInOrder) {
   EXPECT_EQ(*shape, arrow_on_its_tip());
 }
 
+TEST(FileForms, ASemicolonAfterANumberIsIgnoredInEveryField) {
+  const auto semicolons_after = [](std::string bytes, const std::string& marker, std::string_view semicolon) {
+    // After every number from the marker's line on: before each comma and line end.
+    for (std::size_t i = bytes.find(marker); i < bytes.size(); ++i) {
+      if (bytes[i] == ',' || bytes[i] == '\r') {
+        bytes.insert(i, semicolon);
+        i += semicolon.size();
+      }
+    }
+    return bytes;
+  };
+  for (const std::string_view semicolon : {";", " ;", "\t;"}) {
+    const std::string data = semicolons_after(kDataExample, "1,2", semicolon);
+    ASSERT_NE(data.find(std::string("&h803F") + std::string(semicolon) + "\r\n"), std::string::npos);
+    EXPECT_EQ(read_data_file(data), arrow_on_its_tip()) << semicolon;
+    const std::string basic =
+        semicolons_after(write_basic_form("arrow", arrow_on_its_tip()), "DATA", semicolon);
+    EXPECT_EQ(read_basic_form(basic), arrow_on_its_tip()) << semicolon;
+  }
+}
+
 TEST(DataFile, MalformedRestIsInvalidFormat) {
   const std::string head = kDataExample.substr(0, kDataExample.find("1,2"));
   const std::vector<std::string> bad_rests = {
@@ -228,6 +251,11 @@ TEST(DataFile, MalformedRestIsInvalidFormat) {
       "1,2\r\n&h",              // hex without digits
       "1,2\r\n&h10000",         // more than a word
       "1,2\r\n70000",           // decimal beyond a word
+      "1;2",                    // a semicolon is no separator
+      "1;;,2",                  // nor are two of them ignored
+      ";1,2",                   // nor one before a number
+      "1,2\r\n&h9FFF;x",        // nor what follows one
+      "1,2\r\n&h;",             // hex without digits, semicolon or not
   };
   for (const auto& rest : bad_rests) {
     EXPECT_FALSE(read_data_file(head + rest).has_value()) << rest;
@@ -326,6 +354,31 @@ TEST(FileForms, ExtensionsTheEditorWrites) {
   EXPECT_EQ(written_extension(FileForm::Basic), "bas");
   EXPECT_EQ(written_extension(FileForm::C), "c");
   EXPECT_EQ(written_extension(FileForm::Pascal), "PAS");
+}
+
+// The table's rows against each other and against their own codecs: letters and
+// extensions pick one row each, the first line a row's writer makes names that row, and
+// every row has a fuzz corpus (the fuzz targets are made from the corpus folders).
+TEST(FormTable, EveryRowIsFoundByItsLettersExtensionsAndFirstLine) {
+  for (const FileFormRow& row : kFileForms) {
+    SCOPED_TRACE(std::string(row.name));
+    EXPECT_EQ(file_form_row(row.form).name, row.name);
+    EXPECT_NE(row.get_letters.find(row.put_letter), std::string_view::npos);
+    EXPECT_EQ(form_of_put_letter(std::string(1, row.put_letter)), row.form);
+    EXPECT_EQ(form_of_put_letter(std::string(1, static_cast<char>(row.put_letter + 'a' - 'A'))), row.form);
+    for (const char letter : row.get_letters) EXPECT_EQ(form_of_get_letter(std::string(1, letter)), row.form);
+    EXPECT_EQ(form_of_extension(row.extension), row.form);
+    EXPECT_EQ(form_of_extension(row.written_extension), row.form);
+    EXPECT_EQ(form_of_first_line(row.write("arrow", arrow_on_its_tip())), row.form);
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(GLYPH_SHAPE_FUZZ_CORPUS) / row.name));
+  }
+  EXPECT_EQ(form_of_put_letter("T"), std::nullopt);  // GET's letter only
+  EXPECT_EQ(form_of_get_letter("t"), FileForm::Data);
+  EXPECT_EQ(form_of_put_letter("BASIC"), std::nullopt);
+  EXPECT_EQ(form_of_put_letter(""), std::nullopt);
+  EXPECT_EQ(form_of_extension("bak"), std::nullopt);
+  EXPECT_EQ(form_of_first_line("no signature here\r\n"), std::nullopt);
+  EXPECT_EQ(form_of_first_line("' " + std::string(kSignature) + "\r\n"), FileForm::Data);
 }
 
 }  // namespace

@@ -3,16 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "shape/file_forms.h"
 #include "shape/shape_file.h"
 
 namespace shape {
 namespace {
 
-constexpr FileForm kForms[] = {FileForm::Data, FileForm::Basic, FileForm::C, FileForm::Pascal};
+constexpr auto kForms = [] {
+  std::array<FileForm, kFileForms.size()> forms{};
+  for (std::size_t i = 0; i < forms.size(); ++i) forms[i] = kFileForms[i].form;
+  return forms;
+}();
 constexpr int kShapes = 2000;
 
 std::string random_name(std::mt19937& rng, int kind) {
@@ -59,10 +65,10 @@ TEST(RoundTrip, EveryFormReadsBackWhatItWrites) {
     for (const FileForm form : kForms) {
       const std::string bytes = write_shape_file(form, name, shape);
       ASSERT_EQ(read_shape_file(form, bytes), shape)
-          << "form " << static_cast<int>(form) << " name '" << name << "'\n"
+          << "form " << file_form_row(form).name << " name '" << name << "'\n"
           << bytes;
       ASSERT_EQ(read_shape_file(form, without_cr(bytes)), shape)
-          << "LF only, form " << static_cast<int>(form);
+          << "LF only, form " << file_form_row(form).name;
     }
   }
 }
@@ -86,10 +92,11 @@ TEST(DamagedFiles, AGarbledDigitIsNeverReadAsAShape) {
       std::string bytes = write_shape_file(form, name, shape);
       const auto positions = digit_positions(form, bytes);
       ASSERT_EQ(positions.size(), 32U * 4U);
-      // The data file and the DATA lines read number fields, where a blank ends a number
-      // as "&h355 ," legitimately does; the C and Pascal readers take fixed places.
+      // The data file and the DATA lines read number fields, where a blank or a semicolon
+      // ends a number as "&h355 ," or "&h355;," legitimately does; the C and Pascal
+      // readers take fixed places.
       const bool fields = form == FileForm::Data || form == FileForm::Basic;
-      const std::string garbles = fields ? "GZxq;:-" : "GZxq ;:";
+      const std::string garbles = fields ? "GZxq:-" : "GZxq ;:";
       bytes[positions[rng() % positions.size()]] = garbles[rng() % garbles.size()];
       ASSERT_FALSE(read_shape_file(form, bytes).has_value()) << bytes;
     }

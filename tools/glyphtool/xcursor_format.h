@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shape/cursor_shape.h"
-#include "tools/glyphtool/read_result.h"
+#include "tools/glyphtool/result.h"
 
 namespace glyphtool {
 
@@ -19,7 +19,11 @@ inline const std::vector<int> kDefaultXcursorSizes = {16, 32, 48, 64};
 std::string write_xcursor(const shape::CursorShape& shape, const std::vector<int>& sizes);
 
 // Reads the 16-pixel image, or failing that the smallest image whose side is a
-// multiple of 16 (sampled back down), or one smaller than 16 (placed top-left).
-ReadResult read_xcursor(std::string_view bytes);
+// multiple of 16, or the largest one smaller than 16. A larger image is read when it is
+// the 16x16 shape scaled up by a whole factor, each block one kind of pixel, or when
+// everything that is not transparent, and the hot spot, lie within one 16x16 square;
+// otherwise the first pixel that fits neither is named. Several frames of the chosen
+// size (an animated cursor) are refused rather than read as their first.
+Result<shape::CursorShape> read_xcursor(std::string_view bytes);
 
 }  // namespace glyphtool

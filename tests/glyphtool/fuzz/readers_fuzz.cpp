@@ -17,9 +17,9 @@
 
 namespace {
 
-using glyphtool::ReadResult;
+using ShapeRead = glyphtool::Result<shape::CursorShape>;
 
-ReadResult read(std::string_view bytes) {
+ShapeRead read(std::string_view bytes) {
 #if defined(GLYPH_FUZZ_CUR)
   return glyphtool::read_cur(bytes);
 #elif defined(GLYPH_FUZZ_XCURSOR)
@@ -39,7 +39,7 @@ ReadResult read(std::string_view bytes) {
 }
 
 // The shape as the format writes it; formats without inverted pixels never give any.
-ReadResult round_trip(const shape::CursorShape& s) {
+ShapeRead round_trip(const shape::CursorShape& s) {
 #if defined(GLYPH_FUZZ_CUR)
   return glyphtool::read_cur(glyphtool::write_cur(s, 32));
 #elif defined(GLYPH_FUZZ_XCURSOR)
@@ -59,26 +59,26 @@ ReadResult round_trip(const shape::CursorShape& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const ReadResult first = read(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (!first.shape) {
-    if (first.error.empty() || first.error.find('\n') != std::string::npos) std::abort();
+  const ShapeRead first = read(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!first.has_value()) {
+    if (first.error().empty() || first.error().find('\n') != std::string::npos) std::abort();
     return 0;
   }
-  if (!first.error.empty()) std::abort();
+  if (!first.error().empty()) std::abort();
 #if defined(GLYPH_FUZZ_XCURSOR) || defined(GLYPH_FUZZ_XBM) || defined(GLYPH_FUZZ_PNG)
-  if (glyphtool::count_inverted(first.shape->words) != 0) std::abort();
+  if (glyphtool::count_inverted(first->words) != 0) std::abort();
 #endif
-  shape::CursorShape expected = *first.shape;
+  shape::CursorShape expected = *first;
 #if defined(GLYPH_FUZZ_PNG)
   expected.hotcol = expected.hotrow = 0;  // PNG holds no hot spot
 #endif
-  const ReadResult second = round_trip(expected);
-  if (!second.shape) std::abort();
+  const ShapeRead second = round_trip(expected);
+  if (!second.has_value()) std::abort();
 #if defined(GLYPH_FUZZ_XBM)
   // An unmarked hot spot is written as the pixel offset 0, 0 and so comes back as the
   // first cell.
   if (expected.hotcol == 0 && expected.hotrow == 0) expected.hotcol = expected.hotrow = 1;
 #endif
-  if (!(*second.shape == expected)) std::abort();
+  if (!(*second == expected)) std::abort();
   return 0;
 }

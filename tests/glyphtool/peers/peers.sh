@@ -70,6 +70,16 @@ imagemagick)
   same "$(im_pixel arrow.xbm 1 1 | cut -d, -f1-3)" "0,0,0" "XBM black pixel"
   same "$(im_pixel arrow.xbm 2 1 | cut -d, -f1-3)" "255,255,255" "XBM white pixel"
   same "$(/usr/bin/identify -format '%wx%h' arrow_mask.xbm)" "16x16" "identify arrow_mask.xbm"
+  # ImageMagick's PNGs in the layouts other writers use (palette with transparency,
+  # interlaced, 16 bits a channel, grey with alpha) read back as the same pixels.
+  "$glyphtool" show arrow.txt | head -16 > want.pic
+  /usr/bin/convert arrow.png PNG8:palette.png
+  /usr/bin/convert arrow.png -interlace PNG PNG32:interlaced.png
+  /usr/bin/convert arrow.png PNG64:deep.png
+  /usr/bin/convert arrow.png -define png:color-type=4 -define png:bit-depth=8 PNG:grey.png
+  for png in palette interlaced deep grey; do
+    "$glyphtool" show "$png.png" | head -16 | cmp -s - want.pic || fail "$png.png reads as another shape"
+  done
   ;;
 xcursor)
   [ -n "$xcursor_peer" ] && [ -x "$xcursor_peer" ] || { echo "no libXcursor peer: skipped"; exit 77; }

@@ -1,0 +1,41 @@
+#pragma once
+// A cursor image of any size as pointer pixels, as the .cur and Xcursor readers decode
+// it, and the two ways such an image becomes a 16x16 shape: an exact whole-factor
+// scaling of one, or content that fits one 16x16 square.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shape/cursor_shape.h"
+#include "tools/glyphtool/hot_spot.h"
+#include "tools/glyphtool/pixel_grid.h"
+#include "tools/glyphtool/result.h"
+
+namespace glyphtool {
+
+struct KindImage {
+  int width = 0;
+  int height = 0;
+  std::vector<PixelKind> kinds;  // width * height, row by row
+  PixelKind at(int x, int y) const { return kinds[static_cast<std::size_t>(y * width + x)]; }
+};
+
+// "(x 3, y 0)", how messages name a pixel.
+std::string pixel_name(int x, int y);
+
+// Everything that is not transparent, and the hot spot, in one 16x16 square: the
+// top-left one when it does, otherwise the one from the leftmost and topmost of them.
+// Fails naming the first pixel (or the hot spot) outside that square.
+Result<shape::CursorShape> fit_into_grid(const KindImage& image, PixelOffset hot);
+
+// The 16x16 shape a square image of 16 * factor pixels a side shows when each
+// factor x factor block is one kind; otherwise the first pixel that differs from its
+// block's top-left one, as `odd`.
+struct Scaled {
+  std::optional<PixelGrid> grid;
+  PixelOffset odd;
+};
+Scaled scaled_down(const KindImage& image, int factor);
+
+}  // namespace glyphtool
