@@ -56,6 +56,13 @@
             Math.round(rect.width * dpr), Math.round(rect.height * dpr), buttons, 0];
   }
 
+  // The panel's controls take keys only while being used: once done, or with a click on
+  // the screen, the keys go back to the program.
+  function keysToProgram() {
+    const focused = document.activeElement;
+    if (focused && panel.contains(focused)) focused.blur();
+  }
+
   let buttons = 0;
   function pointer(event) {
     if (!running || event.pointerType === 'touch' && !event.isPrimary) return;
@@ -69,6 +76,7 @@
   screen.addEventListener('pointermove', pointer);
   screen.addEventListener('pointerdown', (event) => {
     startAudio();
+    keysToProgram();
     screen.setPointerCapture(event.pointerId);
     pointer(event);
     event.preventDefault();
@@ -199,6 +207,7 @@
         save.download = name;
         save.click();
         setTimeout(() => URL.revokeObjectURL(url), 1000);
+        keysToProgram();
       });
       const size = document.createElement('span');
       size.className = 'size';
@@ -208,6 +217,7 @@
       remove.title = 'delete ' + name;
       remove.addEventListener('click', () => {
         FS.unlink(path);
+        keysToProgram();
         storeFiles();
       });
       item.append(link, size, remove);
@@ -233,7 +243,10 @@
     await storeFiles();
   }
   upload.addEventListener('change', () => {
-    takeFiles(Array.from(upload.files)).finally(() => { upload.value = ''; });
+    takeFiles(Array.from(upload.files)).finally(() => {
+      upload.value = '';
+      keysToProgram();
+    });
   });
   document.addEventListener('dragover', (event) => {
     event.preventDefault();

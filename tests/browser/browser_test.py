@@ -269,13 +269,42 @@ class Files(BrowserCase):
         self.browser.send("DOM.setFileInputFiles", files=[upload], nodeId=node["nodeId"])
         self.browser.wait_for("Array.from(document.querySelectorAll('#file-list a'))"
                               ".some(a => a.textContent === 'WIDGET.TXT')", what="the upload in the panel")
-        self.browser.evaluate("document.activeElement.blur()")
         self.browser.key("ENTER")
         self.wait_pixel(*CELL_A, GREEN, "the fresh grid")
         self.browser.key("g")
         self.wait_pixel(*PANEL, DARK_GREY, "the GET dialog")
         self.browser.key("ENTER")
         self.wait_canvas(listed, "GET's list of files")
+
+
+    def test_the_panel_downloads_deletes_and_takes_a_dropped_file(self):
+        dropped = os.path.join(self.scratch, "DROPPED.TXT")
+        with open(dropped, "wb") as f:
+            f.write(b"dropped\r\n\x00\xff")
+        downloads = os.path.join(self.scratch, "downloads")
+        os.mkdir(downloads)
+        self.start("glyphwrangler")
+        self.browser.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+        x, y = self.browser.canvas_point(320, 240)
+        for kind in ("dragEnter", "dragOver", "drop"):
+            self.browser.send("Input.dispatchDragEvent", type=kind, x=x, y=y,
+                              data={"items": [], "files": [dropped], "dragOperationsMask": 1})
+        self.browser.wait_for("document.querySelectorAll('#file-list a').length === 1", what="the dropped file")
+        self.assertEqual(self.files_listed(), ["DROPPED.TXT"])
+
+        self.browser.evaluate("document.querySelector('#file-list a').click()")
+        saved = os.path.join(downloads, "DROPPED.TXT")
+        deadline = time.monotonic() + 10
+        while not os.path.exists(saved) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        with open(saved, "rb") as f, open(dropped, "rb") as g:
+            self.assertEqual(f.read(), g.read())
+
+        self.browser.evaluate("document.querySelector('#file-list button').click()")
+        self.browser.wait_for("document.querySelectorAll('#file-list a').length === 0", what="the file deleted")
+        self.browser.load(self.base + "index.html?program=glyphwrangler")
+        self.browser.wait_for_program()
+        self.assertEqual(self.files_listed(), [])
 
 
 class BadCases(BrowserCase):
