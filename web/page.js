@@ -25,7 +25,8 @@
 
   const program = new URLSearchParams(location.search).get('program');
   if (program === null) {
-    status.textContent = 'Choose a program.';
+    document.getElementById('chooser').hidden = false;
+    document.querySelector('main').hidden = true;
     return;
   }
   if (!PROGRAMS.includes(program)) {
