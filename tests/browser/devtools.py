@@ -198,7 +198,8 @@ class Browser:
         px, py = self.canvas_point(x, y)
         self.mouse("mouseMoved", px, py)
 
-    def click_screen(self, x, y, button="left", hold_s=0.08):
+    def click_screen(self, x, y, button="left", hold_s=0.02):
+        """A quick click: well inside the editor's 0.2 s before a held button repeats."""
         bit = {"left": 1, "right": 2, "middle": 4}[button]
         px, py = self.canvas_point(x, y)
         self.mouse("mouseMoved", px, py)
