@@ -145,7 +145,9 @@ void filedialog(platform::Machine& machine, EditorState& state, FileMode mode, D
       // The key as BASIC's INKEY$ gives it: its character, or a 0 and the scan code.
       const std::string first = key.extended() ? std::string{'\0', static_cast<char>(key.scan)}
                                                : std::string(1, static_cast<char>(key.ascii));
-      display.print(first);
+      // A line feed (Ctrl+J) would move the echo to the start of the next row, outside
+      // the panel: it is shown as a blank, on its row like every other key.
+      display.print(first == "\n" ? std::string(" ") : first);
       if (key.ascii == platform::kEsc) {
         if (mode != FileMode::Get) dialogresult = DialogResult::Invalid;
         return;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/signal_cleanup.h"
+#include "platform/final_screen.h"
 #include "platform/headless_host.h"
 #include "platform/machine.h"
 #include "platform/sdl_host.h"
@@ -212,6 +213,10 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const Program& p
   int status = 0;
   try {
     status = program(*machine);
+    if (const std::string& failure = machine->startup_failure(); !failure.empty()) {
+      std::cerr << info.name << ": " << failure << "\n";
+      hold_final_screen(*machine);
+    }
   } catch (const ProgramExit& exit) {
     status = exit.status;
   }

@@ -20,7 +20,7 @@ struct NamedKey {
 
 // Names of the keys that have no single character of their own, in the order --help
 // lists them.
-constexpr std::array<NamedKey, 31> kNamedKeys = {{
+constexpr std::array<NamedKey, 57> kNamedKeys = {{
     {"ENTER", {kEnter, 0}},
     {"ESC", {kEsc, 0}},
     {"BACKSPACE", {kBackspace, 0}},
@@ -52,6 +52,33 @@ constexpr std::array<NamedKey, 31> kNamedKeys = {{
     {"F10", {0, scan::kF1 + 9}},
     {"F11", {0, scan::kF11}},
     {"F12", {0, scan::kF12}},
+    // Ctrl with a letter types the control character, Ctrl+A code 1 to Ctrl+Z code 26.
+    {"CTRL+A", {1, 0}},
+    {"CTRL+B", {2, 0}},
+    {"CTRL+C", {3, 0}},
+    {"CTRL+D", {4, 0}},
+    {"CTRL+E", {5, 0}},
+    {"CTRL+F", {6, 0}},
+    {"CTRL+G", {7, 0}},
+    {"CTRL+H", {8, 0}},
+    {"CTRL+I", {9, 0}},
+    {"CTRL+J", {10, 0}},
+    {"CTRL+K", {11, 0}},
+    {"CTRL+L", {12, 0}},
+    {"CTRL+M", {13, 0}},
+    {"CTRL+N", {14, 0}},
+    {"CTRL+O", {15, 0}},
+    {"CTRL+P", {16, 0}},
+    {"CTRL+Q", {17, 0}},
+    {"CTRL+R", {18, 0}},
+    {"CTRL+S", {19, 0}},
+    {"CTRL+T", {20, 0}},
+    {"CTRL+U", {21, 0}},
+    {"CTRL+V", {22, 0}},
+    {"CTRL+W", {23, 0}},
+    {"CTRL+X", {24, 0}},
+    {"CTRL+Y", {25, 0}},
+    {"CTRL+Z", {26, 0}},
 }};
 
 struct NamedButton {

@@ -19,6 +19,7 @@
 
 #include "platform/button_pacing.h"
 #include "platform/sdl_audio.h"
+#include "platform/sdl_event_wait.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_window.h"
 #include "platform/text_input.h"
@@ -100,6 +101,7 @@ class SdlHost final : public Host {
   bool trace_ = false;
   SdlVideo video_;
   SdlWindow window_;
+  SdlEventWait sleeper_;
   SdlAudio audio_;
   Uint64 start_counter_ = 0;
   double counter_hz_ = 1;
@@ -116,7 +118,9 @@ bool trace_start(bool trace) {
 }
 
 SdlHost::SdlHost(const SdlHostOptions& options)
-    : trace_(trace_start(options.trace_frames)), window_(options.title, options.scale) {
+    : trace_(trace_start(options.trace_frames)),
+      window_(options.title, options.scale),
+      sleeper_(window_.sdl_window()) {
   start_counter_ = SDL_GetPerformanceCounter();
   counter_hz_ = static_cast<double>(SDL_GetPerformanceFrequency());
   if (trace_) std::fprintf(stderr, "glyph-trace window %lld\n", realtime_ns());
@@ -142,7 +146,8 @@ void SdlHost::pump(InputSink& sink) {
     if (event.is_buttons) {
       sink.buttons(event.bits);
     } else {
-      sink.mouse_screen_px(event.x, event.y);
+      const WindowLayout layout = window_.layout();
+      sink.mouse_picture_px(event.x, event.y, layout.width, layout.height);
     }
   }
   // Keys the full BIOS buffer refuses wait here, in order, for the next pump.
@@ -177,12 +182,9 @@ void SdlHost::wait_until(double deadline_s, WakeOn wake) {
       timeout_ms = timeout_ms < 0 ? tone_ms : std::min(timeout_ms, tone_ms);
     }
     SDL_Event event;
-    const int got = timeout_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout_ms);
-    if (got != 0) {
-      handle(event);
-      drain_events();
-      end_if_closed();
-    }
+    if (sleeper_.sleep(timeout_ms, event)) handle(event);
+    drain_events();
+    end_if_closed();
     audio_.quiet_finished(now_s());
   }
 }
@@ -257,8 +259,11 @@ void SdlHost::handle(const SDL_Event& event) {
 }
 
 void SdlHost::queue_move(int window_x, int window_y) {
+  // Kept in the picture's window pixels, not screen pixels: at a scale of 2 or more
+  // there are enough of them to reach every driver position. The bars clamp to the
+  // picture's edges.
   const WindowLayout layout = window_.layout();
-  pointer_.move(screen_x_at(layout, window_x), screen_y_at(layout, window_y));
+  pointer_.move(window_x - layout.x, window_y - layout.y);
   fresh_input_ = true;
 }
 

@@ -30,6 +30,8 @@ class SdlWindow {
   void exposed();
   // Where the picture sits now.
   WindowLayout layout() const;
+  // SDL's window, for what the host asks of SDL about it.
+  SDL_Window* sdl_window() const { return window_; }
 
  private:
   // Shows frame rows first_row..last_row (all of them after an expose or resize).

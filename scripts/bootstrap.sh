@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   fp-compiler nasm
   xvfb xdotool x11-utils imagemagick
-  icoutils libxcursor-dev
+  icoutils libxcursor-dev libxfixes-dev x11-apps libgdk-pixbuf-2.0-dev
   libx11-dev libxtst-dev
 )
 

@@ -21,6 +21,5 @@ fi
 cmake -S . -B "$dir" "${args[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" -LE xvfb
-# The real-window tests share an X server with the machine's other work; a rare race in
-# the X connection at a program's exit is retried once rather than taken for a fault.
-ctest --test-dir "$dir" --output-on-failure -j4 -L xvfb --repeat until-pass:2
+# The real-window tests run once each: a failure there is a fault to find, not to retry.
+ctest --test-dir "$dir" --output-on-failure -j4 -L xvfb

@@ -245,13 +245,16 @@ TEST(FileDialog, GetNameStopsAtTheEdgeOfThePanelToo) {
 // Any first key but ESC and ENTER begins the name, one without a character too: the line
 // entry follows it, and the name so made is refused, which brings the prompt back.
 TEST(FileDialog, AControlOrExtendedFirstKeyBeginsANameThatIsRefused) {
-  for (const char* first : {"BACKSPACE", "F1", "LEFT"}) {
+  // Ctrl+J, a line feed, too: its echo stays on the row, inside the panel.
+  for (const char* first : {"BACKSPACE", "F1", "LEFT", "CTRL+J"}) {
     SCOPED_TRACE(first);
     ScratchDirectory dir;
-    EditorRun run(
-        editing(std::string(kDrawShapeKeys) + "key P\nwait 50\nkey " + first + "\n" + line("ARROW") +
-                "wait 50\nshot again\n" + line("ARROW") + line("x") + line("c") + "wait 1500\n"),
-        dir.options());
+    EditorRun run(editing(std::string(kDrawShapeKeys) + "shot before\nkey P\nwait 50\nkey " + first + "\n" +
+                          "type ARROW\nwait 50\nshot typed\nkey ENTER\nwait 50\nshot again\n" +
+                          line("ARROW") + line("x") + line("c") + "wait 1500\n"),
+                  dir.options());
+    EXPECT_EQ(first_difference(outside_grid_area(run.shot("typed")), outside_grid_area(run.shot("before"))),
+              "");
     const Frame& f = run.shot("again");
     EXPECT_EQ(text(f, 11, 20, 28), padded("FILENAME:", 28));
     EXPECT_EQ(text(f, 13, 20, 16), padded("ESC to cancel", 16));

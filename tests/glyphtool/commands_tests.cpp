@@ -117,7 +117,7 @@ TEST(Commands, UsageErrorsExitTwo) {
       {"convert", "a.txt", "b.txt", "c.txt"},
       {"convert", "a.txt", "--out-dir", "d"},
       {"convert", "a.txt", "b.cur", "--size", "24"},
-      {"convert", "a.txt", "b.xcursor", "--sizes", "16,20"},
+      {"convert", "a.txt", "b.xcursor", "--sizes", "16,300"},
       {"convert", "a.txt", "b.png", "--inverted", "grey"},
       {"convert", "a.txt", "b.png", "--to", "gif"},
       {"convert", "a.txt", "b.png", "--flip-h"},

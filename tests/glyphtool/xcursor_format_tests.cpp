@@ -44,7 +44,7 @@ TEST(XcursorFormat, OneImagePerSizeWithScaledHotSpotAndPixels) {
   auto s = arrow_tipped();
   s.hotcol = 4;
   s.hotrow = 7;
-  const std::string bytes = write_xcursor(s, kDefaultXcursorSizes);
+  const std::string bytes = write_xcursor(s, {16, 32, 48, 64});
   ASSERT_EQ(bytes.substr(0, 4), "Xcur");
   ASSERT_EQ(u32_at(bytes, 12), 4U);
   for (std::size_t i = 0; i < 4; ++i) {

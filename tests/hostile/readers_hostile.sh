@@ -57,7 +57,7 @@ case $case in
   text-memory)
     # Before: every line of the input was listed (16 bytes a line): 16 MB of line ends
     # took about 280 MB. Now the readers need about the input once more.
-    if nm -C "$glyphtool" 2> /dev/null | grep -q __asan_init; then
+    if [ "$(nm "$glyphtool" 2> /dev/null | grep -c __asan_init)" != 0 ]; then
       echo "skipped: the address sanitizer reserves more address space than the limit"
       exit 77
     fi

@@ -28,24 +28,27 @@ TEST(KeyFromName, NamesGiveDosCodes) {
     const char* name;
     Key key;
   };
-  const Case cases[] = {
-      {"ENTER", {13, 0}},      {"ESC", {27, 0}},        {"BACKSPACE", {8, 0}},
-      {"UP", {0, 72}},         {"DOWN", {0, 80}},       {"LEFT", {0, 75}},
-      {"RIGHT", {0, 77}},      {"HOME", {0, 71}},       {"END", {0, 79}},
-      {"PGUP", {0, 73}},       {"PGDN", {0, 81}},       {"INS", {0, 82}},
-      {"DEL", {0, 83}},        {"F1", {0, 59}},         {"F10", {0, 68}},
-      {"F11", {0, 133}},       {"F12", {0, 134}},       {"CTRL+HOME", {0, 119}},
-      {"CTRL+END", {0, 117}},  {"CTRL+PGUP", {0, 132}}, {"CTRL+PGDN", {0, 118}},
-      {"enter", {13, 0}},      {"Ctrl+PgDn", {0, 118}}, {"a", {'a', 0}},
-      {"A", {'A', 0}},         {"#", {'#', 0}},         {"1", {'1', 0}},
-      {"\xC3\xA9", {0x82, 0}},  // an e with an acute accent, code page 437's 130
-  };
+  const Case
+      cases[] =
+          {
+              {"ENTER", {13, 0}},      {"ESC", {27, 0}},        {"BACKSPACE", {8, 0}},
+              {"UP", {0, 72}},         {"DOWN", {0, 80}},       {"LEFT", {0, 75}},
+              {"RIGHT", {0, 77}},      {"HOME", {0, 71}},       {"END", {0, 79}},
+              {"PGUP", {0, 73}},       {"PGDN", {0, 81}},       {"INS", {0, 82}},
+              {"DEL", {0, 83}},        {"F1", {0, 59}},         {"F10", {0, 68}},
+              {"F11", {0, 133}},       {"F12", {0, 134}},       {"CTRL+HOME", {0, 119}},
+              {"CTRL+END", {0, 117}},  {"CTRL+PGUP", {0, 132}}, {"CTRL+PGDN", {0, 118}},
+              {"enter", {13, 0}},      {"Ctrl+PgDn", {0, 118}}, {"a", {'a', 0}},
+              {"A", {'A', 0}},         {"#", {'#', 0}},         {"1", {'1', 0}},
+              {"CTRL+A", {1, 0}},      {"ctrl+j", {10, 0}},     {"CTRL+Z", {26, 0}},
+              {"\xC3\xA9", {0x82, 0}},  // an e with an acute accent, code page 437's 130
+          };
   for (const Case& c : cases) {
     const auto key = key_from_name(c.name);
     ASSERT_TRUE(key.has_value()) << c.name;
     EXPECT_EQ(*key, c.key) << c.name;
   }
-  for (const char* unknown : {"", "F13", "F0", "CTRL+X", "ab", "ENTERX"}) {
+  for (const char* unknown : {"", "F13", "F0", "CTRL+1", "CTRL+F1", "ab", "ENTERX"}) {
     EXPECT_FALSE(key_from_name(unknown).has_value()) << unknown;
   }
 }

@@ -3,7 +3,6 @@
 // it, and the two ways such an image becomes a 16x16 shape: an exact whole-factor
 // scaling of one, or content that fits one 16x16 square.
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,13 +28,9 @@ std::string pixel_name(int x, int y);
 // Fails naming the first pixel (or the hot spot) outside that square.
 Result<shape::CursorShape> fit_into_grid(const KindImage& image, PixelOffset hot);
 
-// The 16x16 shape a square image of 16 * factor pixels a side shows when each
-// factor x factor block is one kind; otherwise the first pixel that differs from its
-// block's top-left one, as `odd`.
-struct Scaled {
-  std::optional<PixelGrid> grid;
-  PixelOffset odd;
-};
-Scaled scaled_down(const KindImage& image, int factor);
+// The 16x16 grid a square image of 16 * factor pixels a side shows when each
+// factor x factor block is one kind; otherwise fails naming the first pixel that differs
+// from its block's top-left one.
+Result<PixelGrid> scaled_down(const KindImage& image, int factor);
 
 }  // namespace glyphtool

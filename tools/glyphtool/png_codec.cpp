@@ -10,7 +10,7 @@
 
 namespace glyphtool {
 
-std::optional<std::string> encode_png(const RgbaImage& image, PngAlpha alpha) {
+Result<std::string> encode_png(const RgbaImage& image, PngAlpha alpha) {
   png_image info;
   std::memset(&info, 0, sizeof info);
   info.version = PNG_IMAGE_VERSION;
@@ -28,9 +28,11 @@ std::optional<std::string> encode_png(const RgbaImage& image, PngAlpha alpha) {
     if (channels == 4) packed.push_back(c.a);
   }
   png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&info, nullptr, &size, 0, packed.data(), 0, nullptr)) return std::nullopt;
+  if (!png_image_write_to_memory(&info, nullptr, &size, 0, packed.data(), 0, nullptr))
+    return fail(std::string("the PNG could not be made: ") + info.message);
   std::string out(size, '\0');
-  if (!png_image_write_to_memory(&info, out.data(), &size, 0, packed.data(), 0, nullptr)) return std::nullopt;
+  if (!png_image_write_to_memory(&info, out.data(), &size, 0, packed.data(), 0, nullptr))
+    return fail(std::string("the PNG could not be made: ") + info.message);
   out.resize(size);
   return out;
 }

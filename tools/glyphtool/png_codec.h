@@ -1,7 +1,6 @@
 #pragma once
 // PNG bytes to and from an RgbaImage, in memory (libpng's simplified interface).
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +11,7 @@ namespace glyphtool {
 
 // Keep writes RGBA; Drop writes RGB and is meant for pictures that are opaque everywhere.
 enum class PngAlpha { Keep, Drop };
-std::optional<std::string> encode_png(const RgbaImage& image, PngAlpha alpha);
+Result<std::string> encode_png(const RgbaImage& image, PngAlpha alpha);
 
 // Any PNG libpng reads, as 8-bit RGBA (no gamma correction: pointers are read by
 // thresholds). An image wider or taller than largest_side is refused before any of its

@@ -17,7 +17,8 @@ std::string write_png(const shape::CursorShape& shape) {
         case PixelKind::Inverted: image.at(x, y) = {0, 0, 0, 255}; break;
       }
     }
-  return encode_png(image, PngAlpha::Keep).value_or(std::string());
+  Result<std::string> bytes = encode_png(image, PngAlpha::Keep);
+  return bytes ? std::move(*bytes) : std::string();
 }
 
 Result<shape::CursorShape> read_png(std::string_view bytes) {

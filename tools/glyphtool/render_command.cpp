@@ -27,9 +27,9 @@ int render_command(const Options& o, std::ostream& err) {
     err << "glyphtool: " << printable_name(in) << ": warning: no hot spot on a cell to mark\n";
   const RgbaImage picture =
       render(*read, o.scale, o.background, o.mark_hot ? HotMark::Outline : HotMark::None);
-  const auto bytes = encode_png(picture, PngAlpha::Drop);
+  const Result<std::string> bytes = encode_png(picture, PngAlpha::Drop);
   if (!bytes) {
-    err << "glyphtool: " << printable_name(out) << ": the PNG could not be made\n";
+    err << "glyphtool: " << printable_name(out) << ": " << bytes.error() << "\n";
     return kExitFailure;
   }
   if (const std::string why = write_files({{out, *bytes}}, o.force ? ReadOnly::Replace : ReadOnly::Refuse);

@@ -2,12 +2,15 @@
 
 #include "shape/file_forms.h"
 #include "shape/shape_file.h"
+#include "tools/glyphtool/ani_format.h"
 #include "tools/glyphtool/asm_format.h"
 #include "tools/glyphtool/cur_format.h"
 #include "tools/glyphtool/hot_spot.h"
 #include "tools/glyphtool/pic_format.h"
 #include "tools/glyphtool/png_format.h"
+#include "tools/glyphtool/scaled_cur.h"
 #include "tools/glyphtool/xbm_format.h"
+#include "tools/glyphtool/xcursor_animation.h"
 #include "tools/glyphtool/xcursor_format.h"
 
 namespace glyphtool {
@@ -63,12 +66,29 @@ shape::CursorShape without_inverted(const shape::CursorShape& shape, Form form, 
 Result<shape::CursorShape> decode_shape(Form form, FormSource source, const SourceBytes& in) {
   if (const auto editor = editor_form(form)) return decode_editor_form(*editor, source, in.bytes);
   switch (form) {
-    case Form::Cur: return read_cur(in.bytes);
-    case Form::Xcursor: return read_xcursor(in.bytes);
+    case Form::Cur: return read_scaled_cur(in.bytes, SingleImage::Corner);
+    case Form::Xcursor: {
+      // A still cursor whose sizes are no whole multiple of 16 (24, 40...) reads back by
+      // the size rule.
+      Result<shape::CursorShape> read = read_xcursor(in.bytes);
+      if (read) return read;
+      const Result<Animation> frames = read_xcursor_animation(in.bytes);
+      if (frames && frames->size() == 1) return frames->front().shape;
+      return read;
+    }
     case Form::Xbm: return read_xbm(in.bytes, in.companion);
     case Form::Png: return read_png(in.bytes);
     case Form::Pic: return read_pic(in.bytes);
     case Form::Asm: return read_asm(in.bytes);
+    case Form::Ani: {
+      Result<Animation> ani = read_ani(in.bytes);
+      if (!ani) return ani.failure();
+      if (ani->size() > 1)
+        return fail("the .ani holds " + std::to_string(ani->size()) +
+                    " steps (an animated cursor); only a still cursor is read");
+      return ani->front().shape;
+    }
+    case Form::XcursorConfig: return fail("an xcursorgen config is read with the pictures it names");
     default: return fail("unknown form");
   }
 }
@@ -112,6 +132,12 @@ Result<Encoded> encode_shape(Form form, const std::string& path, const shape::Cu
     }
     case Form::Pic: out.files.push_back({path, write_pic(shape)}); break;
     case Form::Asm: out.files.push_back({path, write_asm(settings.name, shape)}); break;
+    case Form::Ani:
+      warn_hot_spot(shape, form, out.warnings);
+      out.files.push_back({path, write_ani(still(shape), kWindowsCursorSizes)});
+      break;
+    case Form::XcursorConfig:
+      return fail("an xcursorgen config comes with its pictures: write one with glyphtool extract");
     default: return fail("unknown form");
   }
   return out;

@@ -1,7 +1,9 @@
 #include "tools/glyphtool/shape_loading.h"
 
 #include "files/printable_name.h"
+#include "tools/glyphtool/config_loading.h"
 #include "tools/glyphtool/file_access.h"
+#include "tools/glyphtool/form_recognition.h"
 #include "tools/glyphtool/shape_codecs.h"
 #include "tools/glyphtool/xbm_format.h"
 
@@ -25,14 +27,20 @@ Result<shape::CursorShape> load_shape(const std::string& path, std::optional<For
   std::optional<Form> form = from ? from : form_of_path(path);
   FormSource source = from ? FormSource::Named : FormSource::Extension;
   if (!form) {
-    // An unknown extension still reads when the first line shows one of the editor's forms.
-    if (!editor_form_of_content(*file))
-      return fail("unknown form; name it with --from (" + std::string(form_list()) + ")");
-    form = Form::Data;
+    // A name without a known extension still reads when the content shows the form.
+    form = form_of_content(*file);
+    if (!form) return fail("unknown form; name it with --from (" + std::string(form_list()) + ")");
     source = FormSource::Extension;
   }
 
   SourceBytes in{*file, std::nullopt};
+  std::optional<Result<std::string>> built;
+  if (*form == Form::XcursorConfig) {
+    built = xcursor_of_config(path, *file);
+    if (!*built) return built->failure();
+    in.bytes = **built;
+    form = Form::Xcursor;
+  }
   std::optional<Result<std::string>> mask;
   if (*form == Form::Xbm) {
     const std::string mask_path = xbm_mask_path(path);

@@ -8,6 +8,7 @@
 #include "tools/glyphtool/hot_spot.h"
 #include "tools/glyphtool/kind_image.h"
 #include "tools/glyphtool/pixel_grid.h"
+#include "tools/glyphtool/xcursor_animation.h"
 
 namespace glyphtool {
 
@@ -17,53 +18,11 @@ constexpr std::uint32_t kImageType = 0xFFFD0002;
 constexpr std::uint32_t kFileHeaderBytes = 16;
 constexpr std::uint32_t kTocEntryBytes = 12;
 constexpr std::uint32_t kImageHeaderBytes = 36;
-constexpr std::uint32_t kOpaqueBlack = 0xFF000000;
-constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFF;
-
-std::uint32_t argb_of(PixelKind kind) {
-  switch (kind) {
-    case PixelKind::Black: return kOpaqueBlack;
-    case PixelKind::White: return kOpaqueWhite;
-    case PixelKind::Inverted: return kOpaqueBlack;  // not expected: replaced before writing
-    case PixelKind::Transparent: return 0;
-  }
-  return 0;
-}
 
 }  // namespace
 
 std::string write_xcursor(const shape::CursorShape& shape, const std::vector<int>& sizes) {
-  const PixelGrid grid = grid_of(shape.words);
-  const PixelOffset hot = hot_spot_offset(shape);
-  const auto count = static_cast<std::uint32_t>(sizes.size());
-
-  std::string out;
-  out += "Xcur";
-  put_u32(out, kFileHeaderBytes);
-  put_u32(out, 0x00010000);  // file version
-  put_u32(out, count);
-  std::uint32_t position = kFileHeaderBytes + kTocEntryBytes * count;
-  for (int size : sizes) {
-    put_u32(out, kImageType);
-    put_u32(out, static_cast<std::uint32_t>(size));
-    put_u32(out, position);
-    position += kImageHeaderBytes + 4 * static_cast<std::uint32_t>(size * size);
-  }
-  for (int size : sizes) {
-    const int factor = size / kSide;
-    put_u32(out, kImageHeaderBytes);
-    put_u32(out, kImageType);
-    put_u32(out, static_cast<std::uint32_t>(size));  // nominal size
-    put_u32(out, 1);                                 // image version
-    put_u32(out, static_cast<std::uint32_t>(size));  // width
-    put_u32(out, static_cast<std::uint32_t>(size));  // height
-    put_u32(out, static_cast<std::uint32_t>(hot.x * factor));
-    put_u32(out, static_cast<std::uint32_t>(hot.y * factor));
-    put_u32(out, 0);  // delay: not animated
-    for (int y = 0; y < size; ++y)
-      for (int x = 0; x < size; ++x) put_u32(out, argb_of(grid.at(y / factor, x / factor)));
-  }
-  return out;
+  return write_xcursor_animation(still(shape), sizes);
 }
 
 namespace {
@@ -159,16 +118,16 @@ Result<shape::CursorShape> read_xcursor(std::string_view bytes) {
   std::string not_scaled;
   if (image.width == image.height && image.width > kSide && image.width % kSide == 0) {
     const int factor = image.width / kSide;
-    const Scaled scaled = scaled_down(image, factor);
-    if (scaled.grid) {
+    const Result<PixelGrid> scaled = scaled_down(image, factor);
+    if (scaled) {
       shape::CursorShape shape;
-      shape.words = words_of(*scaled.grid);
+      shape.words = words_of(*scaled);
       set_hot_spot_from_offset(shape, {hot.x / factor, hot.y / factor});
       return shape;
     }
     not_scaled = "the " + std::to_string(image.width) + "x" + std::to_string(image.height) +
-                 " image is not a 16x16 shape scaled by " + std::to_string(factor) + " (pixel " +
-                 pixel_name(scaled.odd.x, scaled.odd.y) + " differs from its block), and ";
+                 " image is not a 16x16 shape scaled by " + std::to_string(factor) + " (" + scaled.error() +
+                 "), and ";
   }
   Result<shape::CursorShape> fitted = fit_into_grid(image, hot);
   if (!fitted) return fail(not_scaled + fitted.error());

@@ -1,7 +1,8 @@
 #pragma once
-// X11 Xcursor files: one ARGB image per nominal size, each the 16x16 shape scaled up by
-// a whole factor so the pointer stays sharp on dense screens. Only transparent, black
-// and white pixels exist here: replace inverted ones first (inverted_pixels.h).
+// X11 Xcursor files: one ARGB image per nominal size, each the 16x16 shape drawn at that
+// size by the rule of scaling.h, so the pointer stays sharp on dense screens. Only
+// transparent, black and white pixels exist here: replace inverted ones first
+// (inverted_pixels.h).
 
 #include <string>
 #include <string_view>
@@ -12,10 +13,11 @@
 
 namespace glyphtool {
 
-inline const std::vector<int> kDefaultXcursorSizes = {16, 32, 48, 64};
+// 24 is the size most desktops ask for.
+inline const std::vector<int> kDefaultXcursorSizes = {24, 32, 48, 64, 96};
 
-// Sizes must be multiples of 16 (16..256). The hot spot of size s is the top-left of
-// the scaled hot pixel: (hotcol - 1) * s / 16.
+// Sizes 16..256. The hot spot of size s is floor((hotcol - 1) * s / 16), the top-left
+// of the scaled hot pixel.
 std::string write_xcursor(const shape::CursorShape& shape, const std::vector<int>& sizes);
 
 // Reads the 16-pixel image, or failing that the smallest image whose side is a
