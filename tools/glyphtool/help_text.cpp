@@ -38,7 +38,7 @@ Commands:
         an animated cursor: OUT.ani for Windows, any other OUT an Xcursor
   extract FILE.xcursor --out-dir DIR
         every image as DIR/BASE-SIZE[-N].png and DIR/BASE.cfg, the xcursorgen
-        config that builds the same file again (cd DIR; xcursorgen BASE.cfg)
+        config that builds the same file again (cd DIR; xcursorgen BASE.cfg OUT)
   sheet --out SHEET.png FILE...
         a preview: every shape at 1x and 4x on light and dark, named, the hot
         spot marked in red
