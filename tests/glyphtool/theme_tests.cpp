@@ -97,6 +97,13 @@ TEST(ThemePlan, RefusesDuplicatesAndUnsafeNamesAndWarnsOfUnknownOnesAndInvertedP
                 .find("two cursors"),
             std::string::npos);
   EXPECT_NE(plan_theme({{"../x", still(cross())}}, settings).error().find("'../x'"), std::string::npos);
+  shape::CursorShape off_grid = cross();
+  off_grid.hotcol = 17;
+  const Result<ThemePlan> off = plan_theme({{"crosshair", still(off_grid)}}, settings);
+  ASSERT_TRUE(off.has_value());
+  ASSERT_EQ(off->warnings.size(), 1U);
+  EXPECT_NE(off->warnings[0].find("crosshair: hot spot hotcol 17, hotrow 8 names no cell"), std::string::npos)
+      << off->warnings[0];
   EXPECT_NE(
       plan_theme({{"x", still(cross())}}, {"a b", {24}, false, InvertedAs::Black}).error().find("theme name"),
       std::string::npos);
