@@ -8,7 +8,7 @@
 #include "tools/glyphtool/cursor_names.h"
 #include "tools/glyphtool/hot_spot.h"
 #include "tools/glyphtool/scaled_cur.h"
-#include "tools/glyphtool/theme_spec.h"
+#include "tools/glyphtool/cursor_argument.h"
 #include "tools/glyphtool/windows_scheme.h"
 #include "tools/glyphtool/xcursor_animation.h"
 
