@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test. With --sanitize the build uses clang with the
-# address and undefined-behaviour sanitizers (and real fuzzing) in build-asan.
+# Builds everything (the browser site too) and runs every test. With --sanitize the build
+# uses clang with the address and undefined-behaviour sanitizers (and real fuzzing) in
+# build-asan, without the browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
@@ -11,6 +12,11 @@ if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
   args=(-DCMAKE_BUILD_TYPE=Debug -DGLYPH_SANITIZE=ON -DGLYPH_FUZZ=ON
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+fi
+if [ "$dir" = build ]; then
+  # The browser build and its tests (headless Chromium) belong to the normal build only.
+  scripts/web.sh --build
+  args+=(-DGLYPH_WEB_SITE="$PWD/build-web/site")
 fi
 cmake -S . -B "$dir" "${args[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"

@@ -1,0 +1,29 @@
+// The runner of the browser build: no options (the page picks the program), the browser
+// host, and the program's folder of the same name, which the page has filled from the
+// browser's storage before the program starts.
+
+#include <string>
+
+#include "platform/browser_host.h"
+#include "platform/machine.h"
+#include "platform/runner.h"
+
+namespace platform {
+
+int run_program(int /*argc*/, char** /*argv*/, const ProgramInfo& info, const Program& program) {
+  const std::unique_ptr<Host> host = make_browser_host();
+  MachineOptions options;
+  options.directory = "/" + std::string(info.name);
+  Machine machine(*host, options);
+  machine.files().set_after_write(store_browser_files);
+  int status = 0;
+  try {
+    status = program(machine);
+  } catch (const ProgramExit& exit) {
+    status = exit.status;
+  }
+  browser_program_ended(status);
+  return status;
+}
+
+}  // namespace platform
