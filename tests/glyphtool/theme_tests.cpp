@@ -9,7 +9,7 @@
 #include "tools/glyphtool/animation_loading.h"
 #include "tools/glyphtool/scaled_cur.h"
 #include "tools/glyphtool/theme_plan.h"
-#include "tools/glyphtool/theme_spec.h"
+#include "tools/glyphtool/cursor_argument.h"
 #include "tools/glyphtool/xcursor_animation.h"
 
 namespace glyphtool {
@@ -36,10 +36,10 @@ std::vector<std::string> names_in(const fs::path& folder) {
   return names;
 }
 
-TEST(ThemeSpec, NamesFilesAndFrames) {
+TEST(CursorArgument, NamesFilesAndFrames) {
   struct Case {
     std::string argument;
-    ThemeSpec spec;
+    CursorArgument cursor;
   };
   const std::vector<Case> cases = {
       {"LEFT_PTR.TXT", {"left_ptr", {"LEFT_PTR.TXT"}, std::nullopt}},
@@ -50,12 +50,12 @@ TEST(ThemeSpec, NamesFilesAndFrames) {
       {"mail@home=a@b.txt,c.txt@5", {"mail@home", {"a@b.txt", "c.txt"}, 5}},
   };
   for (const Case& c : cases) {
-    const Result<ThemeSpec> parsed = parse_theme_spec(c.argument);
+    const Result<CursorArgument> parsed = parse_cursor_argument(c.argument);
     ASSERT_TRUE(parsed.has_value()) << c.argument << ": " << parsed.error();
-    EXPECT_EQ(*parsed, c.spec) << c.argument;
+    EXPECT_EQ(*parsed, c.cursor) << c.argument;
   }
   for (const std::string bad : {"w=a.txt,b.txt@0", "w=a.txt@x", "w=a.txt,@10", "w=", "w=a.txt@60001"})
-    EXPECT_FALSE(parse_theme_spec(bad).has_value()) << bad;
+    EXPECT_FALSE(parse_cursor_argument(bad).has_value()) << bad;
   for (const std::string bad : {"", ".hidden", "../up", "a/b", "two words", "tab\t"})
     EXPECT_FALSE(cursor_name_problem(bad).empty()) << bad;
   EXPECT_TRUE(cursor_name_problem("X_cursor").empty());
@@ -85,6 +85,13 @@ TEST(ThemePlan, GivenCursorsAreFilesAndEveryOtherNameOfTheirGroupALink) {
 
 TEST(ThemePlan, RefusesDuplicatesAndUnsafeNamesAndWarnsOfUnknownOnesAndInvertedPixels) {
   const ThemeSettings settings{"T", {24}, true, InvertedAs::White};
+  shape::CursorShape off_grid = testing::cross_centred();
+  off_grid.hotcol = 17;
+  const Result<ThemePlan> off = plan_theme({{"crosshair", still(off_grid)}}, settings);
+  ASSERT_TRUE(off.has_value());
+  ASSERT_EQ(off->warnings.size(), 1U);
+  EXPECT_NE(off->warnings[0].find("crosshair: hot spot hotcol 17, hotrow 8 names no cell"), std::string::npos)
+      << off->warnings[0];
   EXPECT_NE(
       plan_theme({{"xterm", still(testing::cross_centred())}, {"xterm", still(testing::cross_centred())}},
                  settings)
