@@ -21,10 +21,10 @@
 
 #include "platform/browser_keys.h"
 #include "platform/button_pacing.h"
+#include "platform/changed_rows.h"
 #include "platform/frame_convert.h"
 #include "platform/key_translation.h"
 #include "platform/text_input.h"
-#include "platform/window_layout.h"
 
 namespace platform {
 
@@ -92,7 +92,7 @@ class BrowserHost final : public Host {
       if (event.is_buttons) {
         sink.buttons(event.bits);
       } else {
-        sink.mouse_screen_px(event.x, event.y);
+        sink.mouse_picture_px(event.x, event.y, picture_w_, picture_h_);
       }
     }
     // Keys the full BIOS buffer refuses wait here, in order, for the next pump.
@@ -124,17 +124,11 @@ class BrowserHost final : public Host {
   void present(const Frame& frame) override {
     if (frame.pixels.size() < frame_.size()) return;
     // Only the band of rows that changed goes to the canvas.
-    int first_row = 0;
-    int last_row = Frame::kHeight - 1;
-    if (have_frame_) {
-      const auto row_changed = [&](int y) {
-        const std::size_t at = static_cast<std::size_t>(y) * Frame::kWidth;
-        return std::memcmp(frame.pixels.data() + at, frame_.data() + at, Frame::kWidth) != 0;
-      };
-      while (first_row <= last_row && !row_changed(first_row)) ++first_row;
-      while (last_row >= first_row && !row_changed(last_row)) --last_row;
-    }
-    if (first_row > last_row) return;
+    const RowBand band = changed_rows(
+        frame, have_frame_ ? std::span<const std::uint8_t>(frame_) : std::span<const std::uint8_t>());
+    if (band.empty()) return;
+    const int first_row = band.first;
+    const int last_row = band.last;
     std::copy_n(frame.pixels.begin(), frame_.size(), frame_.begin());
     have_frame_ = true;
     const std::size_t begin = static_cast<std::size_t>(first_row) * Frame::kWidth;
@@ -204,12 +198,12 @@ class BrowserHost final : public Host {
   }
 
   void queue_move(const EventNumbers& ints) {
-    // The canvas is the picture, so its shown size is the layout; beyond it the position
-    // clamps to the screen's edges.
-    WindowLayout layout;
-    layout.width = std::max(1, ints[2]);
-    layout.height = std::max(1, ints[3]);
-    pointer_.move(screen_x_at(layout, ints[0]), screen_y_at(layout, ints[1]));
+    // Kept in the canvas's device pixels, as the window keeps its picture's pixels: at a
+    // scale of 2 or more there are enough of them to reach every driver position. Beside
+    // the canvas the position clamps to its edges.
+    picture_w_ = std::max(1, ints[2]);
+    picture_h_ = std::max(1, ints[3]);
+    pointer_.move(std::clamp(ints[0], 0, picture_w_ - 1), std::clamp(ints[1], 0, picture_h_ - 1));
     fresh_input_ = true;
   }
 
@@ -222,6 +216,7 @@ class BrowserHost final : public Host {
   std::deque<Key> keys_;
   ButtonPacing pointer_;
   int page_buttons_ = 0;  // the buttons the page's last pointer event had held
+  int picture_w_ = Frame::kWidth, picture_h_ = Frame::kHeight;  // the canvas as shown
 };
 
 }  // namespace

@@ -2,9 +2,11 @@
 // host, and the program's folder of the same name, which the page has filled from the
 // browser's storage before the program starts.
 
+#include <iostream>
 #include <string>
 
 #include "platform/browser_host.h"
+#include "platform/final_screen.h"
 #include "platform/machine.h"
 #include "platform/runner.h"
 
@@ -19,6 +21,11 @@ int run_program(int /*argc*/, char** /*argv*/, const ProgramInfo& info, const Pr
   int status = 0;
   try {
     status = program(machine);
+    // A program that cannot start keeps its last picture up until the user has seen it.
+    if (const std::string& failure = machine.startup_failure(); !failure.empty()) {
+      std::cerr << info.name << ": " << failure << "\n";
+      hold_final_screen(machine);
+    }
   } catch (const ProgramExit& exit) {
     status = exit.status;
   }

@@ -165,6 +165,7 @@
 
   // ---- Files: the program's folder in the browser's storage. Every write is stored at
   // once; a store that fails sets the folder back to what the storage holds.
+  const STORAGE_FAILED = 'The browser\'s storage is full or refused: the last change was not kept.';
   let folderStore = null;
   let storing = Promise.resolve(true);
   function storeFiles() {
@@ -177,7 +178,9 @@
       }
       if (!stored) {
         folderStore.restore();
-        showMessage('The browser\'s storage is full or refused: the last change was not kept.');
+        showMessage(STORAGE_FAILED);
+      } else if (message.textContent === STORAGE_FAILED) {
+        message.hidden = true;
       }
       listFiles();
       return stored;

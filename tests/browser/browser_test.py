@@ -364,6 +364,7 @@ class BadCases(BrowserCase):
             self.browser.key("ENTER")
         self.wait_canvas(aborted, "the failed save")
         self.assertEqual(self.files_listed(), ["KEEP.BAS"])
+        self.assertIn("storage is full", self.browser.message())
 
         self.browser.load(self.base + "index.html?program=glyphwrangler")
         self.browser.wait_for_program()
