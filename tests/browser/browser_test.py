@@ -163,6 +163,19 @@ class EditorScreens(BrowserCase):
         self.browser.key("ENTER")
         self.wait_canvas(editing, "the editing screen")
 
+    def test_an_idle_page_asks_for_no_animation_frames(self):
+        self.browser.send("Page.addScriptToEvaluateOnNewDocument", source="""
+            window.frames_asked = 0;
+            const ask = window.requestAnimationFrame;
+            window.requestAnimationFrame = function () { ++frames_asked; return ask.apply(this, arguments); };""")
+        self.start("glyphwrangler")
+        self.browser.key("ENTER")
+        self.wait_pixel(*CELL_A, GREEN, "the fresh grid")
+        self.browser.click_screen(*CELL_A)
+        self.wait_pixel(*CELL_A_BESIDE_POINTER, BLACK, "the cell after a click")
+        time.sleep(1)
+        self.assertEqual(self.browser.evaluate("frames_asked"), 0)
+
     def test_keys_edit_as_in_the_headless_host(self):
         # Screen bit at the edit box, a step right, cursor bit and hot spot there.
         edited, _ = headless("glyphwrangler", "key ENTER\nwait 500\nkey s\nkey RIGHT\nkey c\nkey h\nwait 1000\n")
