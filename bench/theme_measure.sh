@@ -23,7 +23,7 @@ names=(left_ptr xterm hand2 watch left_ptr_watch question_arrow crosshair fleur 
 [ ${#names[@]} = 30 ] || { echo "expected 30 names"; exit 1; }
 
 # 30 different data files: the arrow with a word changed per file, hot spot varied.
-specs=()
+cursor_args=()
 for i in "${!names[@]}"; do
   printf '%s\r\n' 'GLYPHWRANGLER DATA FILE -- 1993 QUORBLEWICK' '' "data for cursor 'p$i'" \
     "$((i % 16 + 1)),$((i * 7 % 16 + 1))" \
@@ -31,10 +31,10 @@ for i in "${!names[@]}"; do
     '&h801F,&h800F,&h80FF,&h887F,&hBC7F,&hFC3F,&hFE1F,&hFE0F' \
     '&h0000,&h2000,&h3000,&h3800,&h3C00,&h3E00,&h3F00,&h3F80' \
     '&h3FC0,&h3E00,&h3600,&h2300,&h0100,&h0180,&h00C0,&h0000' > "in/p$i.txt"
-  specs+=("${names[$i]}=in/p$i.txt")
+  cursor_args+=("${names[$i]}=in/p$i.txt")
 done
 
-glyphtool_way() { "$glyphtool" theme --name Bench --out "$1" --windows "${specs[@]}"; }
+glyphtool_way() { "$glyphtool" theme --name Bench --out "$1" --windows "${cursor_args[@]}"; }
 
 # The usual way's inputs, as a theme project keeps them: pictures per size, a config per
 # cursor, the alias list, all made from glyphtool's own theme so both ways hold the same.
@@ -69,7 +69,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 : > usual.txt
 for run in $(seq "$runs"); do
   rm -rf a b
-  measure bash -c "$(declare -f glyphtool_way); glyphtool=$glyphtool; specs=(${specs[*]}); glyphtool_way a" >> glyphtool.txt
+  measure bash -c "$(declare -f glyphtool_way); glyphtool=$glyphtool; cursor_args=(${cursor_args[*]}); glyphtool_way a" >> glyphtool.txt
   measure bash usual_way.sh b >> usual.txt
 done
 files_a=$(find a/Bench -type f | wc -l) links_a=$(find a/Bench -type l | wc -l)

@@ -21,6 +21,7 @@
 
 #include "platform/browser_keys.h"
 #include "platform/button_pacing.h"
+#include "platform/changed_rows.h"
 #include "platform/frame_convert.h"
 #include "platform/key_translation.h"
 #include "platform/text_input.h"
@@ -123,17 +124,11 @@ class BrowserHost final : public Host {
   void present(const Frame& frame) override {
     if (frame.pixels.size() < frame_.size()) return;
     // Only the band of rows that changed goes to the canvas.
-    int first_row = 0;
-    int last_row = Frame::kHeight - 1;
-    if (have_frame_) {
-      const auto row_changed = [&](int y) {
-        const std::size_t at = static_cast<std::size_t>(y) * Frame::kWidth;
-        return std::memcmp(frame.pixels.data() + at, frame_.data() + at, Frame::kWidth) != 0;
-      };
-      while (first_row <= last_row && !row_changed(first_row)) ++first_row;
-      while (last_row >= first_row && !row_changed(last_row)) --last_row;
-    }
-    if (first_row > last_row) return;
+    const RowBand band = changed_rows(
+        frame, have_frame_ ? std::span<const std::uint8_t>(frame_) : std::span<const std::uint8_t>());
+    if (band.empty()) return;
+    const int first_row = band.first;
+    const int last_row = band.last;
     std::copy_n(frame.pixels.begin(), frame_.size(), frame_.begin());
     have_frame_ = true;
     const std::size_t begin = static_cast<std::size_t>(first_row) * Frame::kWidth;

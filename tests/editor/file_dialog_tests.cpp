@@ -1,7 +1,5 @@
 // The file command dialog: its panel and prompts, the file name rules, the overwrite
 // question, the file list, and what PUT writes and reports.
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +13,7 @@
 #include "file_fixture.h"
 #include "platform/bios_timer.h"
 #include "shape/shape_file.h"
+#include "tests/platform/file_size_limit.h"
 
 namespace editor_test {
 namespace {
@@ -379,21 +378,16 @@ TEST(FileDialog, AFailedWriteReportsSaveAbortedAndKeepsWhatWasThere) {
     // signal ignored) stops the write part-way, even for root.
     ScratchDirectory dir;
     dir.write("ARROW.BAS", "old\r\n");
-    struct sigaction ignore {
-    }, previous{};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit old_limit{};
-    ::getrlimit(RLIMIT_FSIZE, &old_limit);
-    rlimit small = old_limit;
-    small.rlim_cur = 100;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    EditorRun run(editing(std::string(kDrawShapeKeys) + "key P\nwait 50\n" + line("arrow") + line("cur") +
-                          line("b") + line("y") + "wait 50\nshot done\nwait 1500\n"),
-                  dir.options());
-    ::setrlimit(RLIMIT_FSIZE, &old_limit);
-    ::sigaction(SIGXFSZ, &previous, nullptr);
-    EXPECT_EQ(text(run.shot("done"), 17, 20, 30), padded("SAVE ABORTED..", 30));
+    Frame done;
+    {
+      const platform::testing::FileSizeLimit limit(100);
+      ASSERT_TRUE(limit.in_force());
+      EditorRun run(editing(std::string(kDrawShapeKeys) + "key P\nwait 50\n" + line("arrow") + line("cur") +
+                            line("b") + line("y") + "wait 50\nshot done\nwait 1500\n"),
+                    dir.options());
+      done = run.shot("done");
+    }
+    EXPECT_EQ(text(done, 17, 20, 30), padded("SAVE ABORTED..", 30));
     EXPECT_EQ(dir.read("ARROW.BAS"), "old\r\n");
   }
 }

@@ -29,14 +29,6 @@ std::string words(std::initializer_list<std::uint32_t> values) {
   return out;
 }
 
-shape::CursorShape cross() {
-  shape::CursorShape s;
-  s.words = shape::crossshape;
-  s.hotcol = 8;
-  s.hotrow = 8;
-  return s;
-}
-
 TEST(AniFormat, JiffiesAreSixtiethsOfASecondRoundedAndNeverZero) {
   const std::vector<std::pair<std::uint32_t, std::uint32_t>> table = {
       {100, 6}, {150, 9}, {1000, 60}, {1, 1}, {16, 1}, {25, 2}, {24, 1}, {60000, 3600}};
@@ -46,7 +38,8 @@ TEST(AniFormat, JiffiesAreSixtiethsOfASecondRoundedAndNeverZero) {
 }
 
 TEST(AniFormat, WrittenFilesHaveTheHeaderTheRatesAndOneCursorPerFrame) {
-  const Animation frames = {{testing::arrow_tipped(), 100}, {cross(), 200}, {testing::arrow_tipped(), 100}};
+  const Animation frames = {
+      {testing::arrow_tipped(), 100}, {testing::cross_centred(), 200}, {testing::arrow_tipped(), 100}};
   const std::string bytes = write_ani(frames, {32, 48});
   ASSERT_EQ(bytes.substr(0, 4), "RIFF");
   EXPECT_EQ(u32_at(bytes, 4), bytes.size() - 8);
@@ -75,15 +68,15 @@ TEST(AniFormat, WrittenFilesHaveTheHeaderTheRatesAndOneCursorPerFrame) {
   }
   EXPECT_EQ(at, bytes.size());
   // Equal times need no rate chunk.
-  const std::string even = write_ani({{cross(), 50}, {cross(), 50}}, {32});
+  const std::string even = write_ani({{testing::cross_centred(), 50}, {testing::cross_centred(), 50}}, {32});
   EXPECT_EQ(even.find("rate"), std::string::npos);
 }
 
 TEST(AniFormat, HandMadeFileWithSequenceAndRatesReadsStepByStep) {
   // Frames as another program would write them: 32x32 cursors, the shape top-left.
   const std::string arrow = write_cur(testing::arrow_tipped(), 32);
-  const std::string odd = write_cur(cross(), 32) + "x";             // an odd size: padded in the list
-  const std::string header = words({36, 2, 4, 0, 0, 0, 0, 10, 3});  // cursors, sequenced
+  const std::string odd = write_cur(testing::cross_centred(), 32) + "x";  // an odd size: padded in the list
+  const std::string header = words({36, 2, 4, 0, 0, 0, 0, 10, 3});        // cursors, sequenced
   const std::string file_body = "ACON" + chunk("LIST", "INFOxxxx") + chunk("anih", header) +
                                 chunk("rate", words({5, 10, 15, 20})) + chunk("seq ", words({1, 0, 1, 1})) +
                                 chunk("LIST", "fram" + chunk("icon", odd) + chunk("icon", arrow));
@@ -93,7 +86,7 @@ TEST(AniFormat, HandMadeFileWithSequenceAndRatesReadsStepByStep) {
   const std::vector<std::uint32_t> delays = {83, 167, 250, 333};
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ((*read)[i].delay_ms, delays[i]) << i;
-    EXPECT_EQ((*read)[i].shape, i == 1 ? cross() : testing::arrow_tipped()) << i;
+    EXPECT_EQ((*read)[i].shape, i == 1 ? testing::cross_centred() : testing::arrow_tipped()) << i;
   }
 }
 
@@ -114,7 +107,7 @@ TEST(AniFormat, FramesGoBackWithAllFourPixelKindsAtEverySizeSet) {
 }
 
 TEST(AniFormat, DamagedFilesAreRefusedWithAReason) {
-  const std::string good = write_ani({{cross(), 100}, {testing::arrow_tipped(), 100}}, {32});
+  const std::string good = write_ani({{testing::cross_centred(), 100}, {testing::arrow_tipped(), 100}}, {32});
   for (std::size_t n = 0; n < good.size(); n += 7) {
     const Result<Animation> read = read_ani(good.substr(0, n));
     EXPECT_FALSE(read.has_value()) << n;
@@ -129,7 +122,7 @@ TEST(AniFormat, DamagedFilesAreRefusedWithAReason) {
   EXPECT_NE(read_ani(raw).error().find("raw bitmaps"), std::string::npos);
   std::string bad_step = "ACON" + chunk("anih", words({36, 1, 1, 0, 0, 0, 0, 6, 3})) +
                          chunk("seq ", words({4})) +
-                         chunk("LIST", "fram" + chunk("icon", write_cur(cross(), 32)));
+                         chunk("LIST", "fram" + chunk("icon", write_cur(testing::cross_centred(), 32)));
   EXPECT_NE(read_ani(chunk("RIFF", bad_step)).error().find("names frame 5 of 1"), std::string::npos);
   EXPECT_FALSE(read_ani("RIFF\x04\0\0\0ACON").has_value());
 }

@@ -9,7 +9,7 @@
 #include "tools/glyphtool/animation_loading.h"
 #include "tools/glyphtool/scaled_cur.h"
 #include "tools/glyphtool/theme_plan.h"
-#include "tools/glyphtool/theme_spec.h"
+#include "tools/glyphtool/cursor_argument.h"
 #include "tools/glyphtool/xcursor_animation.h"
 
 namespace glyphtool {
@@ -19,20 +19,12 @@ namespace fs = std::filesystem;
 using testing::arrow_tipped;
 using testing::run_tool;
 
-shape::CursorShape cross() {
-  shape::CursorShape s;
-  s.words = shape::crossshape;
-  s.hotcol = 8;
-  s.hotrow = 8;
-  return s;
-}
-
 // Arrow as a data file, cross in the BASIC form, both with upper-case names.
 struct ThemeInputs {
   testing::ScratchDir dir;
   ThemeInputs() {
     testing::write_bytes(dir / "LEFT_PTR.TXT", shape::write_data_file("arrow", arrow_tipped()));
-    testing::write_bytes(dir / "CROSS.BAS", shape::write_basic_form("cross", cross()));
+    testing::write_bytes(dir / "CROSS.BAS", shape::write_basic_form("cross", testing::cross_centred()));
   }
   std::string operator/(const std::string& name) const { return dir / name; }
 };
@@ -44,10 +36,10 @@ std::vector<std::string> names_in(const fs::path& folder) {
   return names;
 }
 
-TEST(ThemeSpec, NamesFilesAndFrames) {
+TEST(CursorArgument, NamesFilesAndFrames) {
   struct Case {
     std::string argument;
-    ThemeSpec spec;
+    CursorArgument cursor;
   };
   const std::vector<Case> cases = {
       {"LEFT_PTR.TXT", {"left_ptr", {"LEFT_PTR.TXT"}, std::nullopt}},
@@ -58,12 +50,12 @@ TEST(ThemeSpec, NamesFilesAndFrames) {
       {"mail@home=a@b.txt,c.txt@5", {"mail@home", {"a@b.txt", "c.txt"}, 5}},
   };
   for (const Case& c : cases) {
-    const Result<ThemeSpec> parsed = parse_theme_spec(c.argument);
+    const Result<CursorArgument> parsed = parse_cursor_argument(c.argument);
     ASSERT_TRUE(parsed.has_value()) << c.argument << ": " << parsed.error();
-    EXPECT_EQ(*parsed, c.spec) << c.argument;
+    EXPECT_EQ(*parsed, c.cursor) << c.argument;
   }
   for (const std::string bad : {"w=a.txt,b.txt@0", "w=a.txt@x", "w=a.txt,@10", "w=", "w=a.txt@60001"})
-    EXPECT_FALSE(parse_theme_spec(bad).has_value()) << bad;
+    EXPECT_FALSE(parse_cursor_argument(bad).has_value()) << bad;
   for (const std::string bad : {"", ".hidden", "../up", "a/b", "two words", "tab\t"})
     EXPECT_FALSE(cursor_name_problem(bad).empty()) << bad;
   EXPECT_TRUE(cursor_name_problem("X_cursor").empty());
@@ -71,9 +63,10 @@ TEST(ThemeSpec, NamesFilesAndFrames) {
 }
 
 TEST(ThemePlan, GivenCursorsAreFilesAndEveryOtherNameOfTheirGroupALink) {
-  const Result<ThemePlan> plan = plan_theme(
-      {{"xterm", still(cross())}, {"left_ptr", still(arrow_tipped())}, {"default", still(cross())}},
-      {"T", {24}, false, InvertedAs::Black});
+  const Result<ThemePlan> plan = plan_theme({{"xterm", still(testing::cross_centred())},
+                                             {"left_ptr", still(arrow_tipped())},
+                                             {"default", still(testing::cross_centred())}},
+                                            {"T", {24}, false, InvertedAs::Black});
   ASSERT_TRUE(plan.has_value()) << plan.error();
   std::vector<std::string> files;
   for (const OutputFile& file : plan->files) files.push_back(file.path);
@@ -92,16 +85,27 @@ TEST(ThemePlan, GivenCursorsAreFilesAndEveryOtherNameOfTheirGroupALink) {
 
 TEST(ThemePlan, RefusesDuplicatesAndUnsafeNamesAndWarnsOfUnknownOnesAndInvertedPixels) {
   const ThemeSettings settings{"T", {24}, true, InvertedAs::White};
-  EXPECT_NE(plan_theme({{"xterm", still(cross())}, {"xterm", still(cross())}}, settings)
-                .error()
-                .find("two cursors"),
-            std::string::npos);
-  EXPECT_NE(plan_theme({{"../x", still(cross())}}, settings).error().find("'../x'"), std::string::npos);
+  shape::CursorShape off_grid = testing::cross_centred();
+  off_grid.hotcol = 17;
+  const Result<ThemePlan> off = plan_theme({{"crosshair", still(off_grid)}}, settings);
+  ASSERT_TRUE(off.has_value());
+  ASSERT_EQ(off->warnings.size(), 1U);
+  EXPECT_NE(off->warnings[0].find("crosshair: hot spot hotcol 17, hotrow 8 names no cell"), std::string::npos)
+      << off->warnings[0];
   EXPECT_NE(
-      plan_theme({{"x", still(cross())}}, {"a b", {24}, false, InvertedAs::Black}).error().find("theme name"),
+      plan_theme({{"xterm", still(testing::cross_centred())}, {"xterm", still(testing::cross_centred())}},
+                 settings)
+          .error()
+          .find("two cursors"),
       std::string::npos);
+  EXPECT_NE(plan_theme({{"../x", still(testing::cross_centred())}}, settings).error().find("'../x'"),
+            std::string::npos);
+  EXPECT_NE(plan_theme({{"x", still(testing::cross_centred())}}, {"a b", {24}, false, InvertedAs::Black})
+                .error()
+                .find("theme name"),
+            std::string::npos);
 
-  shape::CursorShape inverted = cross();
+  shape::CursorShape inverted = testing::cross_centred();
   inverted.words[0] = 0xFFFF;  // row 0 screen mask all ones, cursor mask row 0 set: inverted
   inverted.words[16] = 0x000F;
   const Result<ThemePlan> plan = plan_theme({{"mine", still(inverted)}}, settings);
@@ -121,11 +125,12 @@ TEST(ThemePlan, RefusesDuplicatesAndUnsafeNamesAndWarnsOfUnknownOnesAndInvertedP
 }
 
 TEST(ThemePlan, InstallInfMapsTheRolesOfTheGivenCursorsOnly) {
-  const Result<ThemePlan> plan = plan_theme({{"pointer", still(cross())},
-                                             {"left_ptr", still(arrow_tipped())},
-                                             {"wait", {{cross(), 100}, {arrow_tipped(), 100}}},
-                                             {"mine", still(cross())}},
-                                            {"Glyph", {24, 32}, true, InvertedAs::Black});
+  const Result<ThemePlan> plan =
+      plan_theme({{"pointer", still(testing::cross_centred())},
+                  {"left_ptr", still(arrow_tipped())},
+                  {"wait", {{testing::cross_centred(), 100}, {arrow_tipped(), 100}}},
+                  {"mine", still(testing::cross_centred())}},
+                 {"Glyph", {24, 32}, true, InvertedAs::Black});
   ASSERT_TRUE(plan.has_value()) << plan.error();
   ASSERT_EQ(plan->files.back().path, "windows/install.inf");
   const std::string inf = plan->files.back().bytes;
@@ -172,18 +177,19 @@ TEST(ThemeCommand, WritesTheFolderWithLinksThatLibrariesFollow) {
   const Result<Animation> watch =
       load_animation((root / "cursors/watch").string(), std::nullopt, std::nullopt);
   ASSERT_TRUE(watch.has_value()) << watch.error();
-  EXPECT_EQ((*watch), (Animation{{arrow_tipped(), 150}, {cross(), 150}}));
+  EXPECT_EQ((*watch), (Animation{{arrow_tipped(), 150}, {testing::cross_centred(), 150}}));
   const Result<Animation> ani =
       load_animation((root / "windows/watch.ani").string(), std::nullopt, std::nullopt);
   ASSERT_TRUE(ani.has_value()) << ani.error();
-  EXPECT_EQ((*ani), (Animation{{arrow_tipped(), 150}, {cross(), 150}}));
+  EXPECT_EQ((*ani), (Animation{{arrow_tipped(), 150}, {testing::cross_centred(), 150}}));
 
   // Again over the same folder, with default now a cursor of its own: the link is replaced.
   const auto again = run_tool(
       {"theme", "--name", "Glyph", "--out", in / "out", in / "LEFT_PTR.TXT", "default=" + in / "CROSS.BAS"});
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_FALSE(fs::is_symlink(root / "cursors/default"));
-  EXPECT_EQ(*load_animation((root / "cursors/default").string(), std::nullopt, std::nullopt), still(cross()));
+  EXPECT_EQ(*load_animation((root / "cursors/default").string(), std::nullopt, std::nullopt),
+            still(testing::cross_centred()));
   for (const auto& e : fs::directory_iterator(root / "cursors"))
     EXPECT_FALSE(e.path().filename().string().starts_with(".")) << "left behind: " << e.path();
 }

@@ -96,7 +96,7 @@ TEST(XcursorFormat, DamagedFilesAreRefused) {
   EXPECT_FALSE(read_xcursor("Xcur").has_value());
 }
 
-TEST(XcursorFormat, LargerImagesReadOnlyAsWholeScalingsOrWhenTheyFitOneSquare) {
+TEST(XcursorFormat, LargerImagesReadOnlyAsExactScalingsOrWhenTheyFitOneSquare) {
   struct Case {
     const char* what;
     std::vector<HandImage> images;
@@ -108,6 +108,15 @@ TEST(XcursorFormat, LargerImagesReadOnlyAsWholeScalingsOrWhenTheyFitOneSquare) {
     for (std::uint32_t x = 15; x < 18; ++x) block.emplace_back(x, y);
   const Case cases[] = {
       {"48x48 tripled, hot spot inside its block", {{48, 48, 48, 16, 13, block}}, 4, 5, 6, 5, nullptr},
+      // Shape pixel (2, 1) at size 24 is image column 3, rows 1 and 2 (centre sampling):
+      // it fits the top-left square too, but must not be read there at 1:1.
+      {"24x24 drawing of one pixel: unscaled first",
+       {{24, 24, 24, 3, 1, {{3, 1}, {3, 2}}}},
+       1,
+       2,
+       3,
+       2,
+       nullptr},
       {"32x32, one pixel: fits the square from it", {{32, 32, 32, 20, 21, {{20, 21}}}}, 0, 0, 1, 1, nullptr},
       {"20x18 fitting the top-left square", {{20, 20, 18, 1, 2, {{15, 15}}}}, 15, 15, 2, 3, nullptr},
       {"32x32 line: neither",

@@ -88,6 +88,13 @@ case $case in
     [ "$(tail -1 shown.log)" = "hot spot: hotcol 3, hotrow 2" ] || fail "the doubled hot spot: $(tail -1 shown.log)"
     "$make_hostile" xcursor-frames frames.xcursor
     refused 1 "2 frames" show frames.xcursor
+    # A small shape drawn at 24 alone also fits one 16x16 square; it must read back at its
+    # own size, not one and a half times larger.
+    { printf '%s\n' '###.............' '###.............' '###.............'
+      for _ in $(seq 13); do echo '................'; done
+      echo 'hot spot: hotcol 2, hotrow 2'; } > small.pic
+    "$glyphtool" convert small.pic small24.xcursor --sizes 24
+    "$glyphtool" show small24.xcursor | cmp -s - small.pic || fail "the 24 drawing read back as: $("$glyphtool" show small24.xcursor | head -4)"
     ;;
   *) fail "no such case" ;;
 esac

@@ -44,6 +44,17 @@ static void print_images(const XcursorImages* images) {
   }
 }
 
+/* Prints what was loaded and frees it; "not loaded" and status 1 when nothing was. */
+static int print_loaded(XcursorImages* images) {
+  if (!images) {
+    printf("not loaded\n");
+    return 1;
+  }
+  print_images(images);
+  XcursorImagesDestroy(images);
+  return 0;
+}
+
 int main(int argc, char** argv) {
   if (argc >= 3 && strcmp(argv[1], "define") == 0) {
     Display* display = XOpenDisplay(NULL);
@@ -69,26 +80,9 @@ int main(int argc, char** argv) {
     XCloseDisplay(display);
     return 0;
   }
-  if (argc >= 5 && strcmp(argv[1], "library") == 0) {
-    XcursorImages* images = XcursorLibraryLoadImages(argv[2], argv[3], atoi(argv[4]));
-    if (!images) {
-      printf("not loaded\n");
-      return 1;
-    }
-    print_images(images);
-    XcursorImagesDestroy(images);
-    return 0;
-  }
-  if (argc >= 3 && strcmp(argv[1], "file") == 0) {
-    XcursorImages* images = XcursorFilenameLoadAllImages(argv[2]);
-    if (!images) {
-      printf("not loaded\n");
-      return 1;
-    }
-    print_images(images);
-    XcursorImagesDestroy(images);
-    return 0;
-  }
+  if (argc >= 5 && strcmp(argv[1], "library") == 0)
+    return print_loaded(XcursorLibraryLoadImages(argv[2], argv[3], atoi(argv[4])));
+  if (argc >= 3 && strcmp(argv[1], "file") == 0) return print_loaded(XcursorFilenameLoadAllImages(argv[2]));
   fprintf(stderr, "usage: cursor_client define NAME | shown | library NAME THEME SIZE | file FILE\n");
   return 2;
 }

@@ -1,9 +1,11 @@
 # Starts and ends each of the four programs many times in its window, the way a user
-# does: by its own key, or by closing the window. Every run must end with the program's
+# does: by its own key, or by closing the window; and tessaly or varnimo without a mouse
+# driver, whose last screen stays until a key or closing. Every run must end with the program's
 # own status and write no X error. Run on demand with a large count while the machine is
 # loaded; CI runs a short loop.
 # Usage: bash start_stop_loop.sh BINDIR [COUNT [LOAD]]
-#   COUNT  rounds; each starts and ends every program once (default 100)
+#   COUNT  rounds; each starts and ends every program once, and one without a driver
+#          (default 100)
 #   LOAD   busy processes to run beside the loop, to load the machine (default 0)
 BINDIR=$(cd "$1" && pwd)
 COUNT=${2:-100}
@@ -84,12 +86,34 @@ demo_round() {
   check_end "$1" 0
 }
 
+# Without a mouse driver the last screen stays: tessaly's message until a key, varnimo's
+# until the window is closed (its status 3).
+no_driver_round() {
+  xvfb_launch "$BINDIR/$1" --scale 1 --no-mouse-driver
+  XVFB_WINDOW=$(timeout 30 xdotool search --sync --onlyvisible --pid "$XVFB_PID" 2>/dev/null | head -n 1) ||
+    true
+  [ -n "$XVFB_WINDOW" ] || xvfb_fail "round $round: $1 without a driver shows no window"
+  timeout 10 xdotool windowfocus --sync "$XVFB_WINDOW" || xvfb_fail "round $round: cannot focus $1"
+  local i
+  for i in $(seq 150); do
+    [ "$(xvfb_text "$BINDIR" 1 "$2" "$3" "${#4}" 0 0 "$5")" = "$4" ] && break
+    sleep 0.1
+  done
+  if [ "$1" = tessaly ]; then key space; else xvfb_close_window "$BINDIR"; fi
+  check_end "$1 without a driver" "$6"
+}
+
 started=$SECONDS
 for round in $(seq "$COUNT"); do
   editor_round
   demo_round tessaly
   demo_round varnimo
   demo_round orbanet
+  if [ $((round % 2)) = 0 ]; then
+    no_driver_round tessaly 12 30 "Mouse Driver Not Found" 0 0
+  else
+    no_driver_round varnimo 3 1 " NO MOUSE PRESENT!!! " 40 3
+  fi
 done
 echo "start_stop_loop: $runs runs in $((SECONDS - started)) s beside $LOAD busy processes" \
   "(load average $(cut -d ' ' -f 1-3 /proc/loadavg)): $failures failed"

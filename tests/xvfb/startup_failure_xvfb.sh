@@ -4,6 +4,8 @@
 # Usage: bash startup_failure_xvfb.sh BINDIR
 BINDIR=$(cd "$1" && pwd)
 source "$(dirname "$0")/xvfb_lib.sh"
+# Standard error is compared whole: a sanitizer build keeps its list of suppressions to itself.
+export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
 
 xvfb_start
 cd "$XVFB_TMP"

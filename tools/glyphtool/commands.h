@@ -25,7 +25,7 @@ int show_command(const Options& options, std::ostream& out, std::ostream& err);
 
 int render_command(const Options& options, std::ostream& err);
 
-// theme: the theme folder from every SPEC; nothing is written unless all inputs read.
+// theme: the theme folder from every cursor named; nothing is written unless all inputs read.
 int theme_command(const Options& options, std::ostream& out, std::ostream& err);
 
 // animate: OUT (.ani, else Xcursor) from the frames in order.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "tools/glyphtool/bitmap_info.h"
 #include "tools/glyphtool/byte_order.h"
 #include "tools/glyphtool/hot_spot.h"
 #include "tools/glyphtool/kind_image.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr std::uint32_t kHeaderBytes = 6;
 constexpr std::uint32_t kEntryBytes = 16;
-constexpr std::uint32_t kInfoBytes = 40;
 constexpr int kLargest = 256;
 
 std::uint32_t stride_of(int width, int bits) {
@@ -34,29 +34,24 @@ Result<KindImage> decode_png_entry(std::string_view data) {
 }
 
 Result<KindImage> decode_bitmap_entry(std::string_view data) {
-  const auto header_size = get_u32(data, 0);
-  const auto raw_width = get_u32(data, 4);
-  const auto raw_height = get_u32(data, 8);
-  const auto bits = get_u16(data, 14);
-  const auto compression = get_u32(data, 16);
-  const auto colours_used = get_u32(data, 32);
-  if (!header_size || !colours_used || *header_size < kInfoBytes || *header_size > data.size())
+  const std::optional<BitmapInfo> info = read_bitmap_info(data);
+  if (!info || info->header_bytes < kBitmapInfoBytes || info->header_bytes > data.size())
     return fail("the image header is cut short");
   // Height counts the XOR bitmap and the AND mask together; a top-down (negative)
   // height has no meaning in a cursor.
-  const int width = static_cast<int>(*raw_width);
-  const int height = static_cast<int>(*raw_height / 2);
-  if (*raw_width == 0 || *raw_width > kLargest || *raw_height % 2 != 0 || height == 0 || height > kLargest)
-    return fail("the image size " + std::to_string(*raw_width) + "x" + std::to_string(*raw_height) +
+  const int width = static_cast<int>(info->width);
+  const int height = static_cast<int>(info->height / 2);
+  if (info->width == 0 || info->width > kLargest || info->height % 2 != 0 || height == 0 || height > kLargest)
+    return fail("the image size " + std::to_string(info->width) + "x" + std::to_string(info->height) +
                 " is not that of a cursor image");
-  if (*compression != 0) return fail("compressed cursor images are not read");
-  if (*bits != 1 && *bits != 4 && *bits != 8 && *bits != 24 && *bits != 32)
-    return fail(std::to_string(*bits) + " bits per pixel is not a cursor image depth");
+  if (info->compression != 0) return fail("compressed cursor images are not read");
+  if (info->bits != 1 && info->bits != 4 && info->bits != 8 && info->bits != 24 && info->bits != 32)
+    return fail(std::to_string(info->bits) + " bits per pixel is not a cursor image depth");
 
-  const int depth = static_cast<int>(*bits);
-  std::size_t palette_count = depth <= 8 ? (*colours_used != 0 ? *colours_used : 1U << depth) : 0;
+  const int depth = static_cast<int>(info->bits);
+  std::size_t palette_count = depth <= 8 ? (info->colours_used != 0 ? info->colours_used : 1U << depth) : 0;
   if (palette_count > 256) return fail("the colour table is larger than the depth allows");
-  const std::size_t palette_at = *header_size;
+  const std::size_t palette_at = info->header_bytes;
   const std::size_t xor_at = palette_at + 4 * palette_count;
   const std::size_t xor_stride = stride_of(width, depth);
   const std::size_t and_at = xor_at + xor_stride * static_cast<std::size_t>(height);
@@ -117,7 +112,7 @@ Result<KindImage> decode_bitmap_entry(std::string_view data) {
 std::string write_cur(const shape::CursorShape& shape, int size) {
   const std::uint32_t stride = stride_of(size, 1);
   const std::uint32_t bitmap_bytes = 2 * stride * static_cast<std::uint32_t>(size);
-  const std::uint32_t image_bytes = kInfoBytes + 8 + bitmap_bytes;
+  const std::uint32_t image_bytes = kBitmapInfoBytes + 8 + bitmap_bytes;
   const PixelOffset hot = hot_spot_offset(shape);
 
   std::string out;
@@ -134,19 +129,7 @@ std::string write_cur(const shape::CursorShape& shape, int size) {
   put_u32(out, image_bytes);
   put_u32(out, kHeaderBytes + kEntryBytes);
 
-  put_u32(out, kInfoBytes);
-  put_u32(out, static_cast<std::uint32_t>(size));
-  put_u32(out, static_cast<std::uint32_t>(2 * size));  // XOR bitmap and AND mask
-  put_u16(out, 1);                                     // planes
-  put_u16(out, 1);                                     // bits per pixel
-  put_u32(out, 0);                                     // no compression
-  put_u32(out, bitmap_bytes);
-  put_u32(out, 0);
-  put_u32(out, 0);
-  put_u32(out, 2);           // colours used
-  put_u32(out, 0);           // colours important: all
-  put_u32(out, 0x00000000);  // index 0: black
-  put_u32(out, 0x00FFFFFF);  // index 1: white
+  append_one_bit_info(out, size, bitmap_bytes);
 
   // Rows are stored bottom row first; outside the 16x16 shape the image is transparent.
   const auto append_rows = [&](int first_word, unsigned outside) {

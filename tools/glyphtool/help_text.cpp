@@ -27,18 +27,18 @@ Commands:
         extension names another form is refused unless --to png is given
   transform IN OUT STEP...   (or IN... --to FORM --out-dir DIR STEP...)
         convert with the steps applied in the order given
-  theme --name NAME --out DIR [--sizes LIST] [--windows] [--install] SPEC...
+  theme --name NAME --out DIR [--sizes LIST] [--windows] [--install] CURSOR...
         a cursor theme in DIR/NAME: index.theme, cursors/ (Xcursor) with links
         for every alias of the standard names given; --windows adds windows/
         with .cur/.ani files and install.inf; --install writes it into the
-        user's icon folder as well (then --out may be left out). SPEC is
-        CURSOR=FILE, FILE (cursor named after it: LEFT_PTR.TXT is left_ptr)
-        or CURSOR=F1,F2,...@MS (frames shown MS milliseconds each)
+        user's icon folder as well (then --out may be left out). Each CURSOR
+        is FILE (named after it: LEFT_PTR.TXT is left_ptr), C=FILE (named C),
+        or C=F1,F2,...@MS (an animation, each frame shown MS milliseconds)
   animate --delay MS OUT FRAME...
         an animated cursor: OUT.ani for Windows, any other OUT an Xcursor
   extract FILE.xcursor --out-dir DIR
         every image as DIR/BASE-SIZE[-N].png and DIR/BASE.cfg, the xcursorgen
-        config that builds the same file again (cd DIR; xcursorgen BASE.cfg)
+        config that builds the same file again (cd DIR; xcursorgen BASE.cfg OUT)
   sheet --out SHEET.png FILE...
         a preview: every shape at 1x and 4x on light and dark, named, the hot
         spot marked in red

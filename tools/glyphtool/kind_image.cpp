@@ -42,15 +42,4 @@ Result<shape::CursorShape> fit_into_grid(const KindImage& image, PixelOffset hot
   return shape;
 }
 
-Result<PixelGrid> scaled_down(const KindImage& image, int factor) {
-  PixelGrid grid;
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x) {
-      const PixelKind block = image.at(x - x % factor, y - y % factor);
-      if (image.at(x, y) != block) return fail("pixel " + pixel_name(x, y) + " differs from its block");
-      if (x % factor == 0 && y % factor == 0) grid.set(y / factor, x / factor, block);
-    }
-  return grid;
-}
-
 }  // namespace glyphtool

@@ -1,7 +1,7 @@
 #pragma once
 // A cursor image of any size as pointer pixels, as the .cur and Xcursor readers decode
-// it, and the two ways such an image becomes a 16x16 shape: an exact whole-factor
-// scaling of one, or content that fits one 16x16 square.
+// it, and how such an image becomes a 16x16 shape when its content fits one 16x16
+// square (an exact scaling of a shape is scaling.h's unscale).
 
 #include <string>
 #include <vector>
@@ -27,10 +27,5 @@ std::string pixel_name(int x, int y);
 // top-left one when it does, otherwise the one from the leftmost and topmost of them.
 // Fails naming the first pixel (or the hot spot) outside that square.
 Result<shape::CursorShape> fit_into_grid(const KindImage& image, PixelOffset hot);
-
-// The 16x16 grid a square image of 16 * factor pixels a side shows when each
-// factor x factor block is one kind; otherwise fails naming the first pixel that differs
-// from its block's top-left one.
-Result<PixelGrid> scaled_down(const KindImage& image, int factor);
 
 }  // namespace glyphtool

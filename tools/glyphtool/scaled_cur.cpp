@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "tools/glyphtool/bitmap_info.h"
 #include "tools/glyphtool/byte_order.h"
 #include "tools/glyphtool/cur_format.h"
 #include "tools/glyphtool/scaling.h"
@@ -12,12 +13,11 @@ namespace {
 
 constexpr std::uint32_t kHeaderBytes = 6;
 constexpr std::uint32_t kEntryBytes = 16;
-constexpr std::uint32_t kInfoBytes = 40;
 constexpr std::uint32_t kPaletteBytes = 8;
 
 std::uint32_t stride_of(int width) { return static_cast<std::uint32_t>((width + 31) / 32 * 4); }
 
-std::uint32_t image_bytes(int size) { return kInfoBytes + kPaletteBytes + 2 * stride_of(size) * size; }
+std::uint32_t image_bytes(int size) { return kBitmapInfoBytes + kPaletteBytes + 2 * stride_of(size) * size; }
 
 bool xor_bit(PixelKind kind) { return kind == PixelKind::White || kind == PixelKind::Inverted; }
 bool and_bit(PixelKind kind) { return kind == PixelKind::Transparent || kind == PixelKind::Inverted; }
@@ -25,19 +25,7 @@ bool and_bit(PixelKind kind) { return kind == PixelKind::Transparent || kind == 
 void append_image(std::string& out, const ScaledShape& scaled) {
   const int size = scaled.size;
   const std::uint32_t stride = stride_of(size);
-  put_u32(out, kInfoBytes);
-  put_u32(out, static_cast<std::uint32_t>(size));
-  put_u32(out, static_cast<std::uint32_t>(2 * size));  // XOR bitmap and AND mask
-  put_u16(out, 1);                                     // planes
-  put_u16(out, 1);                                     // bits per pixel
-  put_u32(out, 0);                                     // no compression
-  put_u32(out, 2 * stride * static_cast<std::uint32_t>(size));
-  put_u32(out, 0);
-  put_u32(out, 0);
-  put_u32(out, 2);           // colours used
-  put_u32(out, 0);           // colours important: all
-  put_u32(out, 0x00000000);  // index 0: black
-  put_u32(out, 0x00FFFFFF);  // index 1: white
+  append_one_bit_info(out, size, 2 * stride * static_cast<std::uint32_t>(size));
   // Rows are stored bottom row first, leftmost pixel in the high bit.
   const auto append_rows = [&](bool (*bit)(PixelKind)) {
     for (int y = size - 1; y >= 0; --y)
@@ -56,18 +44,14 @@ void append_image(std::string& out, const ScaledShape& scaled) {
 
 // A 1-bit, uncompressed image entry as kinds, or nothing for any other kind of entry.
 std::optional<std::vector<PixelKind>> one_bit_kinds(std::string_view data, int size) {
-  const auto header = get_u32(data, 0);
-  const auto width = get_u32(data, 4);
-  const auto height = get_u32(data, 8);
-  const auto bits = get_u16(data, 14);
-  const auto compression = get_u32(data, 16);
-  const auto colours = get_u32(data, 32);
-  if (!header || !colours || *header < kInfoBytes || *bits != 1 || *compression != 0) return std::nullopt;
-  if (*width != static_cast<std::uint32_t>(size) || *height != 2 * static_cast<std::uint32_t>(size))
+  const std::optional<BitmapInfo> info = read_bitmap_info(data);
+  if (!info || info->header_bytes < kBitmapInfoBytes || info->bits != 1 || info->compression != 0)
     return std::nullopt;
-  const std::size_t palette = *colours == 0 ? 2 : *colours;
+  if (info->width != static_cast<std::uint32_t>(size) || info->height != 2 * static_cast<std::uint32_t>(size))
+    return std::nullopt;
+  const std::size_t palette = info->colours_used == 0 ? 2 : info->colours_used;
   if (palette > 2) return std::nullopt;
-  const std::size_t palette_at = *header;
+  const std::size_t palette_at = info->header_bytes;
   const auto light = [&](std::size_t index) {
     const auto bgr = get_u32(data, palette_at + 4 * index);
     return bgr && (*bgr & 0xFFFFFF) != 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/printable_name.h"
+#include "files/signal_cleanup.h"
 
 namespace glyphtool {
 
@@ -39,11 +40,15 @@ std::string make_link(const std::string& path, const std::string& target) {
   const std::string temporary = temporary_beside(path, ++serial);
   if (::symlink(target.c_str(), temporary.c_str()) != 0)
     return files::printable_name(path) + ": cannot make the link: " + std::strerror(errno);
+  // An interrupted run removes the temporary link as it removes temporary files.
+  files::register_temporary(temporary);
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
     const std::string why = files::printable_name(path) + ": cannot make the link: " + std::strerror(errno);
     ::unlink(temporary.c_str());
+    files::unregister_temporary(temporary);
     return why;
   }
+  files::unregister_temporary(temporary);
   return {};
 }
 

@@ -9,7 +9,7 @@
 #include "tools/glyphtool/file_access.h"
 #include "tools/glyphtool/symbolic_links.h"
 #include "tools/glyphtool/theme_plan.h"
-#include "tools/glyphtool/theme_spec.h"
+#include "tools/glyphtool/cursor_argument.h"
 
 namespace glyphtool {
 
@@ -28,9 +28,9 @@ std::optional<std::string> user_icon_folder(std::string& why) {
 }
 
 // The frames of one cursor: one file as it reads, or the listed frames with @MS each.
-Result<Animation> load_cursor(const ThemeSpec& spec, const Options& o) {
-  if (spec.files.size() == 1 && !spec.delay_ms) return load_animation(spec.files[0], o.from, o.hot);
-  return load_frames(spec.files, spec.delay_ms.value_or(0), o.from, o.hot);
+Result<Animation> load_cursor(const CursorArgument& cursor, const Options& o) {
+  if (cursor.files.size() == 1 && !cursor.delay_ms) return load_animation(cursor.files[0], o.from, o.hot);
+  return load_frames(cursor.files, cursor.delay_ms.value_or(0), o.from, o.hot);
 }
 
 std::string write_theme(const std::string& folder, const ThemePlan& plan, ReadOnly read_only) {
@@ -50,10 +50,10 @@ std::string write_theme(const std::string& folder, const ThemePlan& plan, ReadOn
 }  // namespace
 
 int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
-  std::vector<ThemeSpec> specs;
+  std::vector<CursorArgument> wanted;
   std::set<std::string> names;
   for (const std::string& argument : o.files) {
-    const Result<ThemeSpec> parsed = parse_theme_spec(argument);
+    const Result<CursorArgument> parsed = parse_cursor_argument(argument);
     if (!parsed) {
       err << "glyphtool: " << printable_name(parsed.error()) << "\n";
       return kExitUsage;
@@ -63,22 +63,22 @@ int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
           << printable_name(argument) << ")\n";
       return kExitUsage;
     }
-    specs.push_back(*parsed);
+    wanted.push_back(*parsed);
   }
 
   // Every input is read before anything is written: a theme with a cursor missing is
   // worse than none.
   std::vector<ThemeCursor> cursors;
   bool all_read = true;
-  for (const ThemeSpec& spec : specs) {
-    const std::string shown = printable_name(spec.files.size() == 1 ? spec.files[0] : spec.name);
-    const Result<Animation> read = load_cursor(spec, o);
+  for (const CursorArgument& cursor : wanted) {
+    const std::string shown = printable_name(cursor.files.size() == 1 ? cursor.files[0] : cursor.name);
+    const Result<Animation> read = load_cursor(cursor, o);
     if (!read) {
       err << "glyphtool: " << shown << ": " << read.error() << "\n";
       all_read = false;
       continue;
     }
-    cursors.push_back({spec.name, *read});
+    cursors.push_back({cursor.name, *read});
   }
   if (!all_read) {
     err << "glyphtool: theme " << printable_name(*o.name) << ": nothing written\n";

@@ -6,8 +6,9 @@
 
 #include "tools/glyphtool/ani_format.h"
 #include "tools/glyphtool/cursor_names.h"
+#include "tools/glyphtool/hot_spot.h"
 #include "tools/glyphtool/scaled_cur.h"
-#include "tools/glyphtool/theme_spec.h"
+#include "tools/glyphtool/cursor_argument.h"
 #include "tools/glyphtool/windows_scheme.h"
 #include "tools/glyphtool/xcursor_animation.h"
 
@@ -72,6 +73,13 @@ Result<ThemePlan> plan_theme(const std::vector<ThemeCursor>& cursors, const Them
           cursor.name +
           ": no desktop asks for this name (neither a standard cursor name nor an alias of "
           "one); written all the same");
+    for (const Frame& frame : cursor.frames)
+      if (!hot_spot_is_cell(frame.shape) && !hot_spot_is_unmarked(frame.shape)) {
+        plan.warnings.push_back(cursor.name + ": hot spot hotcol " + std::to_string(frame.shape.hotcol) +
+                                ", hotrow " + std::to_string(frame.shape.hotrow) +
+                                " names no cell of the grid; 0 is written on that axis");
+        break;
+      }
     const Animation plain = without_inverted(cursor, settings.inverted, plan.warnings);
     plan.files.push_back({"cursors/" + cursor.name, write_xcursor_animation(plain, settings.sizes)});
   }

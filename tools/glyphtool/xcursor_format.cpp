@@ -8,6 +8,7 @@
 #include "tools/glyphtool/hot_spot.h"
 #include "tools/glyphtool/kind_image.h"
 #include "tools/glyphtool/pixel_grid.h"
+#include "tools/glyphtool/scaling.h"
 #include "tools/glyphtool/xcursor_animation.h"
 
 namespace glyphtool {
@@ -112,22 +113,22 @@ Result<shape::CursorShape> read_xcursor(std::string_view bytes) {
     image.kinds.push_back(kind_of_argb(*get_u32(bytes, pixels_at + 4 * i)));
   const PixelOffset hot{static_cast<int>(*hot_x), static_cast<int>(*hot_y)};
 
-  // A larger square image is taken as the shape scaled up when every block is one kind
-  // (as this tool and other scalers write them); otherwise its content must fit one
-  // 16x16 square, as in a .cur.
+  // A larger square image is taken as the shape drawn at that size when it is exactly
+  // that (scaling.h: whole factors are plain pixel doubling, tripling...), before its
+  // content is tried in one 16x16 square as in a .cur: a small shape drawn at 24 would
+  // otherwise fit the square and read back one and a half times its size. The hot spot
+  // is the shape pixel that shows it.
   std::string not_scaled;
-  if (image.width == image.height && image.width > kSide && image.width % kSide == 0) {
-    const int factor = image.width / kSide;
-    const Result<PixelGrid> scaled = scaled_down(image, factor);
-    if (scaled) {
+  if (image.width == image.height && image.width > kSide && is_pointer_size(image.width)) {
+    const int size = image.width;
+    if (const std::optional<PixelGrid> grid = unscale(image.kinds, size)) {
       shape::CursorShape shape;
-      shape.words = words_of(*scaled);
-      set_hot_spot_from_offset(shape, {hot.x / factor, hot.y / factor});
+      shape.words = words_of(*grid);
+      set_hot_spot_from_offset(shape, {source_pixel(hot.x, size), source_pixel(hot.y, size)});
       return shape;
     }
-    not_scaled = "the " + std::to_string(image.width) + "x" + std::to_string(image.height) +
-                 " image is not a 16x16 shape scaled by " + std::to_string(factor) + " (" + scaled.error() +
-                 "), and ";
+    not_scaled = "the " + std::to_string(size) + "x" + std::to_string(size) +
+                 " image is not a 16x16 shape drawn at that size, and ";
   }
   Result<shape::CursorShape> fitted = fit_into_grid(image, hot);
   if (!fitted) return fail(not_scaled + fitted.error());

@@ -21,9 +21,10 @@ inline const std::vector<int> kDefaultXcursorSizes = {24, 32, 48, 64, 96};
 std::string write_xcursor(const shape::CursorShape& shape, const std::vector<int>& sizes);
 
 // Reads the 16-pixel image, or failing that the smallest image whose side is a
-// multiple of 16, or the largest one smaller than 16. A larger image is read when it is
-// the 16x16 shape scaled up by a whole factor, each block one kind of pixel, or when
-// everything that is not transparent, and the hot spot, lie within one 16x16 square;
+// multiple of 16, or the largest one smaller than 16. A larger square image is read when
+// it is exactly the 16x16 shape drawn at its size (scaling.h; whole factors are plain
+// pixel doubling...), or else when everything that is not transparent, and the hot
+// spot, lie within one 16x16 square;
 // otherwise the first pixel that fits neither is named. Several frames of the chosen
 // size (an animated cursor) are refused rather than read as their first.
 Result<shape::CursorShape> read_xcursor(std::string_view bytes);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "tools/glyphtool/ani_format.h"
 #include "tools/glyphtool/asm_format.h"
 #include "tools/glyphtool/cur_format.h"
 #include "tools/glyphtool/inverted_pixels.h"
@@ -33,6 +34,11 @@ ShapeRead read(std::string_view bytes) {
   return glyphtool::read_pic(bytes);
 #elif defined(GLYPH_FUZZ_ASM)
   return glyphtool::read_asm(bytes);
+#elif defined(GLYPH_FUZZ_ANI)
+  // The first frame stands for the animation; every frame goes through the same reader.
+  const auto frames = glyphtool::read_ani(bytes);
+  if (!frames) return frames.failure();
+  return frames->front().shape;
 #else
 #error "choose a reader"
 #endif
@@ -53,6 +59,10 @@ ShapeRead round_trip(const shape::CursorShape& s) {
   return glyphtool::read_pic(glyphtool::write_pic(s));
 #elif defined(GLYPH_FUZZ_ASM)
   return glyphtool::read_asm(glyphtool::write_asm("f", s));
+#elif defined(GLYPH_FUZZ_ANI)
+  const auto frames = glyphtool::read_ani(glyphtool::write_ani(glyphtool::still(s), {16, 32}));
+  if (!frames) return frames.failure();
+  return frames->front().shape;
 #endif
 }
 

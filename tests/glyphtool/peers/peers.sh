@@ -148,9 +148,23 @@ theme-windows)
     done
     same "$(icotool -l "$w/$name.cur" 2>&1)" "${expected%$'\n'}" "icotool -l $name.cur"
   done
-  # icotool takes every image out of a file.
-  mkdir extracted && icotool -x -o extracted "$w/xterm.cur"
-  [ "$(ls extracted | wc -l)" = 5 ] || fail "icotool extracted $(ls extracted | wc -l) images from xterm.cur"
+  # icotool takes every image out of a file, and each is the arrow drawn at its size:
+  # pixel x shows column floor((x + 0.5) * 16 / S), worked out here from the picture.
+  mkdir extracted && icotool -x -o extracted "$w/left_ptr.cur"
+  [ "$(ls extracted | wc -l)" = 5 ] || fail "icotool extracted $(ls extracted | wc -l) images from left_ptr.cur"
+  "$glyphtool" show arrow.txt | head -n 16 > arrow.pic
+  for s in 24 32 48 64 96; do
+    expected=$(awk -v s="$s" '{ row[NR - 1] = $0 } END {
+      for (y = 0; y < s; y++) { line = ""; r = int((2 * y + 1) * 16 / (2 * s))
+        for (x = 0; x < s; x++) line = line substr(row[r], int((2 * x + 1) * 16 / (2 * s)) + 1, 1)
+        print line } }' arrow.pic)
+    got=$(/usr/bin/convert extracted/left_ptr_*_${s}x${s}x1.png -depth 8 txt:- | awk -F'[,:]' -v s="$s" '
+      NR > 1 { split($0, part, "#"); c = substr(part[2], 1, 8)
+               k = c == "00000000" ? "." : c == "000000FF" ? "#" : c == "FFFFFFFF" ? "O" : "?"
+               line[$2] = line[$2] k }
+      END { for (y = 0; y < s; y++) print line[y] }')
+    same "$got" "$expected" "left_ptr.cur at $s as icotool takes it out"
+  done
   # install.inf names only files that are there, and every role it sets has one.
   inf=$w/install.inf
   grep -q 'signature="$CHICAGO$"' "$inf" || fail "install.inf has no [Version] signature"

@@ -1,4 +1,4 @@
-#include "tools/glyphtool/theme_spec.h"
+#include "tools/glyphtool/cursor_argument.h"
 
 #include <cctype>
 #include <charconv>
@@ -37,14 +37,15 @@ std::string cursor_name_problem(std::string_view name) {
   return {};
 }
 
-Result<ThemeSpec> parse_theme_spec(std::string_view argument) {
+Result<CursorArgument> parse_cursor_argument(std::string_view argument) {
   const auto equals = argument.find('=');
   if (equals == std::string_view::npos) {
     if (argument.empty()) return fail("an empty cursor");
-    ThemeSpec spec{lower_case(base_name(std::string(argument))), {std::string(argument)}, std::nullopt};
-    return spec;
+    CursorArgument cursor{
+        lower_case(base_name(std::string(argument))), {std::string(argument)}, std::nullopt};
+    return cursor;
   }
-  ThemeSpec spec{std::string(argument.substr(0, equals)), {}, std::nullopt};
+  CursorArgument cursor{std::string(argument.substr(0, equals)), {}, std::nullopt};
   std::string_view value = argument.substr(equals + 1);
   const auto at = value.find_last_of('@');
   if (at != std::string_view::npos) {
@@ -54,14 +55,14 @@ Result<ThemeSpec> parse_theme_spec(std::string_view argument) {
     if (ec != std::errc() || end != digits.data() + digits.size() || delay == 0 || delay > kLongestDelayMs)
       return fail("'" + std::string(argument) + "': the frame time after @ is 1 to " +
                   std::to_string(kLongestDelayMs) + " milliseconds");
-    spec.delay_ms = delay;
-    spec.files = split_at_commas(value.substr(0, at));
+    cursor.delay_ms = delay;
+    cursor.files = split_at_commas(value.substr(0, at));
   } else {
-    spec.files = {std::string(value)};
+    cursor.files = {std::string(value)};
   }
-  for (const std::string& file : spec.files)
+  for (const std::string& file : cursor.files)
     if (file.empty()) return fail("'" + std::string(argument) + "' names an empty file");
-  return spec;
+  return cursor;
 }
 
 }  // namespace glyphtool

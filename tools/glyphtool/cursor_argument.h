@@ -13,15 +13,15 @@
 
 namespace glyphtool {
 
-struct ThemeSpec {
+struct CursorArgument {
   std::string name;
   std::vector<std::string> files;         // one file, or the frames in order
   std::optional<std::uint32_t> delay_ms;  // given with @MS: every frame's delay
 
-  bool operator==(const ThemeSpec&) const = default;
+  bool operator==(const CursorArgument&) const = default;
 };
 
-Result<ThemeSpec> parse_theme_spec(std::string_view argument);
+Result<CursorArgument> parse_cursor_argument(std::string_view argument);
 
 // A name that can be a file in cursors/ and in windows/ on any system: letters, digits,
 // "_", "-" and ".", not starting with a dot. Empty when it can, else why not.
