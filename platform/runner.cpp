@@ -151,13 +151,13 @@ std::variant<RunOptions, std::string> parse_run_options(std::span<const std::str
 
 std::string usage_text(const ProgramInfo& info) {
   std::string text;
-  text += "usage: " + std::string(info.name) + " [options]\n";
+  text += "Usage: " + std::string(info.name) + " [options]\n";
   if (!info.description.empty()) text += std::string(info.description) + "\n";
   text +=
       "\n"
       "With no options the program opens its window and works in the current folder.\n"
       "\n"
-      "options:\n"
+      "Options:\n"
       "  --headless           run without a window, on a virtual clock\n"
       "  --script FILE        drive a headless run with the steps in FILE\n"
       "                       (implies --headless)\n"
@@ -175,11 +175,11 @@ std::string usage_text(const ProgramInfo& info) {
       "  -h, --help           show this text\n"
       "  -V, --version        show the name and version\n"
       "\n"
-      "keys of the window (the program never sees them):\n"
+      "Keys of the window (the program never sees them):\n"
       "  Alt+Enter, F11       fullscreen on and off\n"
       "  Ctrl+F5              save a screenshot in the pictures folder\n"
       "\n"
-      "files:\n"
+      "Files:\n"
       "  The editor's file commands read and write in the current folder, in DIR\n"
       "  with --dir, or in ~/Documents/GLYPHWRANGLER with --user-dir (the documents\n"
       "  folder is XDG_DOCUMENTS_DIR of ~/.config/user-dirs.dirs when set). Ctrl+F5\n"
@@ -188,7 +188,7 @@ std::string usage_text(const ProgramInfo& info) {
       "  --shot and a script's shot steps write where they are told; their names and\n"
       "  the script's are taken from the folder the program was started in.\n"
       "\n"
-      "script steps, one a line ('#' starts a comment line):\n"
+      "Script steps, one a line ('#' starts a comment line):\n"
       "  key NAME             ENTER ESC UP DOWN LEFT RIGHT HOME END PGUP PGDN INS DEL\n"
       "                       BACKSPACE TAB SPACE F1..F12 CTRL+HOME CTRL+END CTRL+PGUP\n"
       "                       CTRL+PGDN, or one character\n"
@@ -201,7 +201,7 @@ std::string usage_text(const ProgramInfo& info) {
       "Steps with no wait between them happen at the same moment; a click needs a wait\n"
       "between press and release.\n"
       "\n"
-      "exit status: the program's own; 124 when a headless script ran out first;\n"
+      "Exit status: the program's own; 124 when a headless script ran out first;\n"
       "0 when the window is closed; 1 when the program cannot start; 2 for bad\n"
       "options.\n";
   return text;
