@@ -38,11 +38,25 @@ inline constexpr std::uint8_t kCtrlEnd = 117;
 inline constexpr std::uint8_t kCtrlPgDn = 118;
 inline constexpr std::uint8_t kCtrlHome = 119;
 inline constexpr std::uint8_t kCtrlPgUp = 132;
+inline constexpr std::uint8_t kShiftTab = 15;
+inline constexpr std::uint8_t kCtrlLeft = 115;
+inline constexpr std::uint8_t kCtrlRight = 116;
+inline constexpr std::uint8_t kShiftF1 = 84;    // Shift+F1..F10 are 84..93
+inline constexpr std::uint8_t kCtrlF1 = 94;     // Ctrl+F1..F10 are 94..103
+inline constexpr std::uint8_t kAltF1 = 104;     // Alt+F1..F10 are 104..113
+inline constexpr std::uint8_t kShiftF11 = 135;  // Shift+F12 is 136
+inline constexpr std::uint8_t kCtrlF11 = 137;   // Ctrl+F12 is 138
+inline constexpr std::uint8_t kAltF11 = 139;    // Alt+F12 is 140
+inline constexpr std::uint8_t kAlt1 = 120;      // Alt+1..Alt+9, Alt+0 are 120..129
+// The letter keys A..Z by their place on the keyboard: what Alt with a letter gives.
+inline constexpr std::uint8_t kLetter[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                             49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
 }  // namespace scan
 
 inline constexpr std::uint8_t kEsc = 27;
 inline constexpr std::uint8_t kEnter = 13;
 inline constexpr std::uint8_t kBackspace = 8;
+inline constexpr std::uint8_t kTab = 9;
 
 class Keyboard {
  public:

@@ -1,5 +1,5 @@
 #pragma once
-// The real window. SDL appears only in sdl_host.cpp; everyone else sees this factory.
+// The real window. SDL appears only in the sdl_* files; everyone else sees this factory.
 
 #include <memory>
 #include <string>
