@@ -260,8 +260,8 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const Program& p
   std::unique_ptr<Host> host;
   std::unique_ptr<Machine> machine;
   try {
-    host = make_sdl_host(SdlHostOptions{window_title(info.name, machine_options.directory), options.scale,
-                                        options.trace_frames});
+    host = make_sdl_host(SdlHostOptions{window_title(info.name, machine_options.directory),
+                                        std::string(info.name), options.scale, options.trace_frames});
     machine = std::make_unique<Machine>(*host, machine_options);
   } catch (const std::runtime_error& error) {
     std::cerr << info.name << ": cannot start: " << error.what() << "\n";
