@@ -1,9 +1,10 @@
-// Reading and writing one shape in each of the four file forms.
+// Reading and writing one shape in each of the file forms.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "shape/file_forms.h"
 #include "shape/shape_file.h"
 
 namespace {
@@ -37,13 +38,19 @@ void read_form(benchmark::State& state, shape::FileForm form) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
-}  // namespace
+// One write and one read benchmark a row of the form table, named after the row.
+int register_forms() {
+  for (const shape::FileFormRow& row : shape::kFileForms) {
+    benchmark::RegisterBenchmark(("write_form/" + std::string(row.name)).c_str(), write_form, row.form)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  for (const shape::FileFormRow& row : shape::kFileForms) {
+    benchmark::RegisterBenchmark(("read_form/" + std::string(row.name)).c_str(), read_form, row.form)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return 0;
+}
 
-BENCHMARK_CAPTURE(write_form, data_file, shape::FileForm::Data)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(write_form, basic_form, shape::FileForm::Basic)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(write_form, c_form, shape::FileForm::C)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(write_form, pascal_form, shape::FileForm::Pascal)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(read_form, data_file, shape::FileForm::Data)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(read_form, basic_form, shape::FileForm::Basic)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(read_form, c_form, shape::FileForm::C)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(read_form, pascal_form, shape::FileForm::Pascal)->Unit(benchmark::kMicrosecond);
+[[maybe_unused]] const int kRegistered = register_forms();
+
+}  // namespace

@@ -2,28 +2,31 @@
 // every later cell drawing is an XOR put of one of them.
 #include "editor/editing_screen.h"
 #include "platform/machine.h"
+#include "platform/palette.h"
 
 namespace editor {
+
+namespace colour = platform::colour;
 
 void make_cell_images(platform::Machine& machine, EditorState& state) {
   platform::Display& display = machine.display();
 
   // 19 x 19 pixels: the inside of one cell.
-  display.fill_world(101, 101, 119, 119, 2);
+  display.fill_world(101, 101, 119, 119, colour::kGreen);
   state.screenfill = display.get_image_world(101, 119, 119, 101);
-  display.fill_world(101, 101, 119, 119, 15);
+  display.fill_world(101, 101, 119, 119, colour::kWhite);
   state.cursorfill = display.get_image_world(101, 119, 119, 101);
 
   // 23 x 23 pixels: two red outlines on black, lying on a cell's border and one unit out.
-  display.fill_world(199, 199, 221, 221, 0);
-  display.rectangle_world(199, 199, 221, 221, 4);
-  display.rectangle_world(200, 200, 220, 220, 4);
+  display.fill_world(199, 199, 221, 221, colour::kBlack);
+  display.rectangle_world(199, 199, 221, 221, colour::kRed);
+  display.rectangle_world(200, 200, 220, 220, colour::kRed);
   state.editbox = display.get_image_world(199, 221, 221, 199);
 
   // The diagonals are drawn over the outlines; the capture one unit inside their ends
   // holds no red pixel.
-  display.line_world(200, 200, 220, 220, 14);
-  display.line_world(220, 200, 200, 220, 14);
+  display.line_world(200, 200, 220, 220, colour::kYellow);
+  display.line_world(220, 200, 200, 220, colour::kYellow);
   state.hotmark = display.get_image_world(201, 219, 219, 201);
 }
 

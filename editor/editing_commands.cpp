@@ -3,6 +3,7 @@
 #include "editor/editing_commands.h"
 
 #include "editor/editing_screen.h"
+#include "editor/grid_geometry.h"
 #include "editor/mouse_procedures.h"
 #include "platform/machine.h"
 
@@ -33,8 +34,8 @@ void hot_spot_command(platform::Machine& machine, EditorState& state, int r, int
     showpointer(machine);
     state.shape.hotset = kNo;
   }
-  const int x = 101 + 20 * (15 - b);
-  const int y = 439 - 20 * r;
+  const int x = grid::cell_x(15 - b);
+  const int y = grid::cell_y(r);
   hidepointer(machine);
   xor_hotmark(machine, state, x, y);
   showpointer(machine);
@@ -53,8 +54,7 @@ void try_command(platform::Machine& machine, EditorState& state) {
   state.tryactive = kYes;
 }
 
-void restore_command(platform::Machine& machine, EditorState& state) {
-  hidepointer(machine);
+void arrow_again(platform::Machine& machine, EditorState& state) {
   shape::load_builtin(state.shape, shape::arrowshape);
   setpointer(machine, state, 5, 0);
   showpointer(machine);
@@ -62,15 +62,16 @@ void restore_command(platform::Machine& machine, EditorState& state) {
   state.tryactive = kNo;
 }
 
+void restore_command(platform::Machine& machine, EditorState& state) {
+  hidepointer(machine);
+  arrow_again(machine, state);
+}
+
 void new_command(platform::Machine& machine, EditorState& state) {
   hidepointer(machine);
   drawscreen(machine, state);
-  shape::load_builtin(state.shape, shape::arrowshape);
-  setpointer(machine, state, 5, 0);
   state.shape.hotset = kNo;
-  showpointer(machine);
-  state.pointerstate = kArrow;
-  state.tryactive = kNo;
+  arrow_again(machine, state);
 }
 
 }  // namespace editor

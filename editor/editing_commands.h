@@ -23,6 +23,9 @@ void hot_spot_command(platform::Machine& machine, EditorState& state, int r, int
 void try_command(platform::Machine& machine, EditorState& state);
 // Back to the arrow (hot spot 5, 0).
 void restore_command(platform::Machine& machine, EditorState& state);
+// With the pointer hidden: the arrow (hot spot 5, 0) into shapewords and shown as the live
+// pointer, any TRY over. RESTORE, NEW and PUT end with it.
+void arrow_again(platform::Machine& machine, EditorState& state);
 // A fresh grid, no cross, the arrow; hotcol and hotrow keep their values.
 void new_command(platform::Machine& machine, EditorState& state);
 

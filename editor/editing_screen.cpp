@@ -5,21 +5,22 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/grid_geometry.h"
 #include "editor/mouse_procedures.h"
 #include "platform/machine.h"
+#include "platform/palette.h"
 #include "shape/number_forms.h"
 
 namespace editor {
+
+namespace colour = platform::colour;
+
 namespace {
 
 constexpr int kScreenColumn = 60;
 constexpr int kCursorColumn = 70;
 // " 16 , 16  ": the longest hot-spot pair of cell numbers, columns 49 to 59.
 constexpr std::size_t kHotPairCells = 11;
-
-// World point of the inside of the cell in column k (0 = left), row r (1 = top).
-int cell_x(int k) { return 101 + 20 * k; }
-int cell_y(int r) { return 439 - 20 * r; }
 
 void print_at(platform::Display& display, int row, int column, int colour, const std::string& text) {
   display.set_colour(colour);
@@ -44,52 +45,54 @@ void drawscreen(platform::Machine& machine, EditorState& state) {
   platform::Display& display = machine.display();
 
   // The background covers every earlier cell image, edit box and cross.
-  display.fill_world(98, 98, 422, 422, 2);
-  display.rectangle_world(100, 100, 420, 420, 8);
-  for (int at = 120; at <= 400; at += 20) {
-    display.line_world(100, at, 420, at, 8);
-    display.line_world(at, 100, at, 420, 8);
+  display.fill_world(grid::kAreaLow, grid::kAreaLow, grid::kAreaHigh, grid::kAreaHigh, colour::kGreen);
+  display.rectangle_world(grid::kLow, grid::kLow, grid::kHigh, grid::kHigh, colour::kDarkGrey);
+  for (int at = grid::kLow + grid::kCell; at < grid::kHigh; at += grid::kCell) {
+    display.line_world(grid::kLow, at, grid::kHigh, at, colour::kDarkGrey);
+    display.line_world(at, grid::kLow, at, grid::kHigh, colour::kDarkGrey);
   }
 
-  print_at(display, 2, 59, 13, "SCREEN");
-  print_at(display, 3, 60, 13, "MASK");
-  print_at(display, 2, 69, 13, "CURSOR");
-  print_at(display, 3, 70, 13, "MASK");
+  print_at(display, 2, 59, colour::kLightMagenta, "SCREEN");
+  print_at(display, 3, 60, colour::kLightMagenta, "MASK");
+  print_at(display, 2, 69, colour::kLightMagenta, "CURSOR");
+  print_at(display, 3, 70, colour::kLightMagenta, "MASK");
 
   // Title and credit end by column 52.
-  print_at(display, 2, 14, 3, "GLYPHWRANGLER -- 1993 POINTER WORKSHOP");
-  print_at(display, 3, 22, 3, "USE ARROW KEYS TO NAVIGATE");
-  print_at(display, 29, 3, 10,
+  print_at(display, 2, 14, colour::kCyan, "GLYPHWRANGLER -- 1993 POINTER WORKSHOP");
+  print_at(display, 3, 22, colour::kCyan, "USE ARROW KEYS TO NAVIGATE");
+  print_at(display, 29, 3, colour::kLightGreen,
            "MOUSE BUTTONS: 1-SCREEN BIT ON/OFF  2-CURSOR BIT ON/OFF  3,4-HOT SPOT ON/OFF");
 
   for (const MenuEntry& entry : kMenu) {
-    print_at(display, entry.row, 3, 10, entry.first);
-    display.set_colour(5);
+    print_at(display, entry.row, 3, colour::kLightGreen, entry.first);
+    display.set_colour(colour::kMagenta);
     display.print(entry.rest);
   }
 
   shape::clear_model(state.shape);
   for (int r = 1; r <= shape::kRows; ++r) {
     const int row = state.shape.row(shape::Mask::Screen, r).readoutrow;
-    print_at(display, row, kScreenColumn, 15, shape::hex_text(state.shape.row(shape::Mask::Screen, r).word));
-    print_at(display, row, kCursorColumn, 15, shape::hex_text(state.shape.row(shape::Mask::Cursor, r).word));
+    print_at(display, row, kScreenColumn, colour::kWhite,
+             shape::hex_text(state.shape.row(shape::Mask::Screen, r).word));
+    print_at(display, row, kCursorColumn, colour::kWhite,
+             shape::hex_text(state.shape.row(shape::Mask::Cursor, r).word));
   }
 
   state.editbit = 15;
   state.editrow = 16;
-  state.editbox_x = 99;
-  state.editbox_y = 121;
+  state.editbox_x = grid::box_x(0);
+  state.editbox_y = grid::box_y(grid::kCells);
   display.put_image_world(state.editbox_x, state.editbox_y, state.editbox, platform::PutMode::Xor);
 }
 
 void show_row_value(platform::Machine& machine, const EditorState& state, shape::Mask mask, int r) {
   const shape::GridRow& row = state.shape.row(mask, r);
-  print_at(machine.display(), row.readoutrow, mask == shape::Mask::Screen ? kScreenColumn : kCursorColumn, 11,
-           shape::hex_text(row.word));
+  print_at(machine.display(), row.readoutrow, mask == shape::Mask::Screen ? kScreenColumn : kCursorColumn,
+           colour::kLightCyan, shape::hex_text(row.word));
 }
 
 void draw_in_cell(platform::Machine& machine, const platform::Image& image, int r, int b) {
-  machine.display().put_image_world(cell_x(15 - b), cell_y(r), image, platform::PutMode::Xor);
+  machine.display().put_image_world(grid::cell_x(15 - b), grid::cell_y(r), image, platform::PutMode::Xor);
 }
 
 void move_edit_position(platform::Machine& machine, EditorState& state, Direction direction) {
@@ -101,34 +104,34 @@ void move_edit_position(platform::Machine& machine, EditorState& state, Directio
   // A step past an edge is taken back: the position never wraps.
   switch (direction) {
     case Direction::Left:
-      state.editbox_x -= 20;
+      state.editbox_x -= grid::kCell;
       ++state.editbit;
-      if (state.editbox_x < 99) {
-        state.editbox_x = 99;
+      if (state.editbox_x < grid::box_x(0)) {
+        state.editbox_x = grid::box_x(0);
         --state.editbit;
       }
       break;
     case Direction::Right:
-      state.editbox_x += 20;
+      state.editbox_x += grid::kCell;
       --state.editbit;
-      if (state.editbox_x > 399) {
-        state.editbox_x = 399;
+      if (state.editbox_x > grid::box_x(grid::kCells - 1)) {
+        state.editbox_x = grid::box_x(grid::kCells - 1);
         ++state.editbit;
       }
       break;
     case Direction::Up:
-      state.editbox_y += 20;
+      state.editbox_y += grid::kCell;
       --state.editrow;
-      if (state.editbox_y > 421) {
-        state.editbox_y = 421;
+      if (state.editbox_y > grid::box_y(1)) {
+        state.editbox_y = grid::box_y(1);
         ++state.editrow;
       }
       break;
     case Direction::Down:
-      state.editbox_y -= 20;
+      state.editbox_y -= grid::kCell;
       ++state.editrow;
-      if (state.editbox_y < 121) {
-        state.editbox_y = 121;
+      if (state.editbox_y < grid::box_y(grid::kCells)) {
+        state.editbox_y = grid::box_y(grid::kCells);
         --state.editrow;
       }
       break;
@@ -142,19 +145,19 @@ void move_edit_position(platform::Machine& machine, EditorState& state, Directio
 void readout_line(platform::Machine& machine, const EditorState& state) {
   platform::Display& display = machine.display();
   display.locate(26, 12);
-  display.set_colour(14);
+  display.set_colour(colour::kYellow);
   display.print("BIT: ");
-  display.set_colour(12);
+  display.set_colour(colour::kLightRed);
   display.print(shape::print_form(state.editbit));
   display.print("   ");
-  display.set_colour(14);
+  display.set_colour(colour::kYellow);
   display.print("ROW: ");
-  display.set_colour(12);
+  display.set_colour(colour::kLightRed);
   display.print(shape::print_form(state.editrow));
   display.print("   ");
-  display.set_colour(14);
+  display.set_colour(colour::kYellow);
   display.print("HOTSPOT X,Y: ");
-  display.set_colour(12);
+  display.set_colour(colour::kLightRed);
   if (state.shape.hotset == kYes) {
     std::string pair =
         shape::print_form(state.shape.hotcol) + "," + shape::print_form(state.shape.hotrow) + "  ";
@@ -169,11 +172,12 @@ void readout_line(platform::Machine& machine, const EditorState& state) {
 }
 
 void save_grid_area(platform::Machine& machine, EditorState& state) {
-  state.gridsave = machine.display().get_image_world(98, 422, 422, 98);
+  state.gridsave =
+      machine.display().get_image_world(grid::kAreaLow, grid::kAreaHigh, grid::kAreaHigh, grid::kAreaLow);
 }
 
 void restore_grid_area(platform::Machine& machine, EditorState& state) {
-  machine.display().put_image_world(98, 422, state.gridsave, platform::PutMode::Copy);
+  machine.display().put_image_world(grid::kAreaLow, grid::kAreaHigh, state.gridsave, platform::PutMode::Copy);
 }
 
 void redraw_loaded_shape(platform::Machine& machine, EditorState& state) {
@@ -185,25 +189,25 @@ void redraw_loaded_shape(platform::Machine& machine, EditorState& state) {
     const shape::Word screen = state.shape.row(shape::Mask::Screen, r).word;
     const shape::Word cursor = state.shape.row(shape::Mask::Cursor, r).word;
     for (int j = 0; j <= 15; ++j) {
-      const int x = 401 - 20 * j;
+      const int x = grid::cell_x(15 - j);
       if (((screen >> j) & 1) == 0)
-        display.put_image_world(x, cell_y(r), state.screenfill, platform::PutMode::Xor);
+        display.put_image_world(x, grid::cell_y(r), state.screenfill, platform::PutMode::Xor);
       if (((cursor >> j) & 1) == 1)
-        display.put_image_world(x, cell_y(r), state.cursorfill, platform::PutMode::Xor);
+        display.put_image_world(x, grid::cell_y(r), state.cursorfill, platform::PutMode::Xor);
     }
   }
   // A file may hold a hot spot outside 1..16. The value stays as loaded; its cross would
   // lie off the grid and is cut to it.
-  state.hotmark_x = 81 + 20 * state.shape.hotcol;
-  state.hotmark_y = 439 - 20 * state.shape.hotrow;
+  state.hotmark_x = grid::cell_x(state.shape.hotcol - 1);
+  state.hotmark_y = grid::cell_y(state.shape.hotrow);
   xor_hotmark(machine, state, state.hotmark_x, state.hotmark_y);
 }
 
 void xor_hotmark(platform::Machine& machine, const EditorState& state, int x, int y) {
   const platform::Image& image = state.hotmark;
   const platform::PixelPoint at = platform::world_to_pixel(x, y);
-  const platform::PixelPoint grid_first = platform::world_to_pixel(98, 422);
-  const platform::PixelPoint grid_last = platform::world_to_pixel(422, 98);
+  const platform::PixelPoint grid_first = platform::world_to_pixel(grid::kAreaLow, grid::kAreaHigh);
+  const platform::PixelPoint grid_last = platform::world_to_pixel(grid::kAreaHigh, grid::kAreaLow);
   const int first_x = std::max(at.x, grid_first.x);
   const int first_y = std::max(at.y, grid_first.y);
   const int last_x = std::min(at.x + image.width_px - 1, grid_last.x);

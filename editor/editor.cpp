@@ -7,11 +7,16 @@
 #include "editor/editing_commands.h"
 #include "editor/editing_screen.h"
 #include "editor/file_commands.h"
+#include "editor/grid_geometry.h"
 #include "editor/help_screen.h"
 #include "editor/mouse_procedures.h"
 #include "platform/machine.h"
+#include "platform/palette.h"
 
 namespace editor {
+
+namespace colour = platform::colour;
+
 namespace {
 
 // The pass's mouse reading, after the snap to a cell when it lies inside the grid.
@@ -28,6 +33,8 @@ void swap_to(platform::Machine& machine, EditorState& state, std::int16_t pointe
     setpointer(machine, state, 8, 8);
   } else {
     shape::load_builtin(state.shape, shape::arrowshape);
+    // Hot spot 5, 0, as RESTORE and the file commands give it: the arrow of the running
+    // editor. Only the start-up arrow has 0, 5 (see run), deliberately.
     setpointer(machine, state, 5, 0);
   }
   showpointer(machine);
@@ -37,13 +44,13 @@ void swap_to(platform::Machine& machine, EditorState& state, std::int16_t pointe
 // Steps 2 and 3 of a pass: the grid and the menu. Returns the menu's command letter, or 0.
 char handle_mouse(platform::Machine& machine, EditorState& state, MouseReading& m) {
   // Strict: a pointer exactly on the outer frame is neither inside nor outside.
-  if (m.x > 100 && m.x < 420 && m.y > 100 && m.y < 420) {
+  if (grid::inside(m.x, m.y)) {
     // Snap to the cell's top-left corner: a point on an inner line belongs to the cell
     // right of or above it.
-    m.x = static_cast<std::int16_t>(20 * (m.x / 20));
-    m.y = static_cast<std::int16_t>(20 * (m.y / 20) + 20);
-    const int row = 17 - (m.y - 100) / 20;
-    const int bit = 15 - (m.x - 100) / 20;
+    m.x = static_cast<std::int16_t>(grid::snap_x(m.x));
+    m.y = static_cast<std::int16_t>(grid::snap_y(m.y));
+    const int row = grid::row_at(m.y);
+    const int bit = grid::bit_at(m.x);
     if (state.pointerstate == kArrow && state.tryactive == kNo) swap_to(machine, state, kCrosshair);
     switch (m.buttons) {
       case 1: toggle_cell(machine, state, shape::Mask::Screen, row, bit, EditBy::Mouse); break;
@@ -54,7 +61,7 @@ char handle_mouse(platform::Machine& machine, EditorState& state, MouseReading& 
     }
   }
   char letter = 0;
-  if (m.x < 100 || m.x > 420 || m.y < 100 || m.y > 420) {
+  if (grid::outside(m.x, m.y)) {
     if (state.pointerstate == kCrosshair && state.tryactive == kNo) swap_to(machine, state, kArrow);
     if (m.x > 10 && m.x < 90 && m.buttons == 1) letter = menu_letter(m.y);
   }
@@ -106,9 +113,14 @@ int run(platform::Machine& machine) {
   platform::Display& display = machine.display();
   display.set_mode(platform::ScreenMode::Graphics640x480);
   make_cell_images(machine, state);
-  display.rectangle_world(0, 0, 640, 480, 7);
+  display.rectangle_world(0, 0, 640, 480, colour::kLightGrey);
   drawscreen(machine, state);
   shape::load_builtin(state.shape, shape::arrowshape);
+  // The first arrow's hot spot is horizontal 0, vertical 5, where every later arrow gets
+  // 5, 0 (swap_to, RESTORE, the end of a file command). Both are deliberate: the start-up
+  // arrow has always pointed five pixels below its top-left corner until the pointer first
+  // enters the grid, and menu clicks made before then land where they always did. Keep the
+  // two apart.
   installpointer(machine, state.shape.shapewords, 0, 5);
   // Without a driver the editor cannot run; the message is on the screen and the status
   // says the start failed.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "editor/grid_geometry.h"
 #include "platform/display.h"
 #include "shape/grid_model.h"
 
@@ -28,8 +29,8 @@ struct EditorState {
   // Edit position and its box (world coordinates of the box's top-left corner).
   std::int16_t editbit = 15;
   std::int16_t editrow = 16;
-  int editbox_x = 99;
-  int editbox_y = 121;
+  int editbox_x = grid::box_x(0);
+  int editbox_y = grid::box_y(grid::kCells);
 
   // Where hotmark was last drawn (world coordinates), meaningful while hotset is yes.
   int hotmark_x = 0;

@@ -2,6 +2,7 @@
 // dialog, puts the grid area back afterwards and acts on dialogresult.
 #include "editor/file_commands.h"
 
+#include "editor/editing_commands.h"
 #include "editor/editing_screen.h"
 #include "editor/file_dialog.h"
 #include "editor/mouse_procedures.h"
@@ -23,11 +24,7 @@ void put_command(platform::Machine& machine, EditorState& state) {
   filedialog(machine, state, 'P', state.dialogresult);
   restore_grid_area(machine, state);
   // Saving ends any TRY: the arrow is the live pointer again.
-  shape::load_builtin(state.shape, shape::arrowshape);
-  setpointer(machine, state, 5, 0);
-  showpointer(machine);
-  state.pointerstate = kArrow;
-  state.tryactive = kNo;
+  arrow_again(machine, state);
 }
 
 void get_command(platform::Machine& machine, EditorState& state) {

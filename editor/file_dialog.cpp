@@ -12,14 +12,19 @@
 #include "platform/bios_timer.h"
 #include "platform/line_entry.h"
 #include "platform/machine.h"
+#include "platform/palette.h"
+#include "shape/file_forms.h"
 #include "shape/shape_file.h"
 
 namespace editor {
+
+namespace colour = platform::colour;
+
 namespace {
 
 constexpr int kTextColumn = 20;
-constexpr int kTitleColour = 12;
-constexpr int kTextColour = 11;
+constexpr int kTitleColour = colour::kLightRed;
+constexpr int kTextColour = colour::kLightCyan;
 
 // The file list: at most this many names, shown from (12, 28) down to row 22 at most.
 constexpr std::size_t kMostListed = 499;
@@ -52,30 +57,13 @@ std::string upper(std::string text) {
 }
 
 // Form letters are whole answers: "b" is one, "BASIC" is not.
-std::optional<shape::FileForm> put_form(std::string_view letter) {
-  if (letter == "A" || letter == "a") return shape::FileForm::Data;
-  if (letter == "B" || letter == "b") return shape::FileForm::Basic;
-  if (letter == "C" || letter == "c") return shape::FileForm::C;
-  if (letter == "P" || letter == "p") return shape::FileForm::Pascal;
-  return std::nullopt;
-}
+std::optional<shape::FileForm> put_form(std::string_view letter) { return shape::form_of_put_letter(letter); }
 
 // GET also knows the data file by its extension's letter.
-std::optional<shape::FileForm> get_form(std::string_view letter) {
-  if (letter == "T" || letter == "t") return shape::FileForm::Data;
-  return put_form(letter);
-}
+std::optional<shape::FileForm> get_form(std::string_view letter) { return shape::form_of_get_letter(letter); }
 
 // The extension GET looks for. Names are case-insensitive, so "pas" finds "PAS".
-std::string_view get_extension(shape::FileForm form) {
-  switch (form) {
-    case shape::FileForm::Data: return "txt";
-    case shape::FileForm::Basic: return "bas";
-    case shape::FileForm::C: return "c";
-    case shape::FileForm::Pascal: return "pas";
-  }
-  return "txt";
-}
+std::string_view get_extension(shape::FileForm form) { return shape::file_form_row(form).extension; }
 
 // Every ordinary file matching the pattern, sorted by character code, offered in the
 // list window. Returns the chosen name, empty after ESC or when nothing matched.
@@ -84,7 +72,8 @@ std::string choose_file(platform::Machine& machine, std::string_view pattern) {
   std::sort(names.begin(), names.end());       // char_traits<char> orders by unsigned code
   names.insert(names.begin(), std::string());  // entry 0 is never shown
   int bottom = kListBottom;
-  return choosefromlist(machine, names, 0, 11, 1, 5, kListLeft, kListTop, bottom);
+  return choosefromlist(machine, names, colour::kBlack, colour::kLightCyan, colour::kBlue, colour::kMagenta,
+                        kListLeft, kListTop, bottom);
 }
 
 }  // namespace
@@ -103,10 +92,10 @@ bool acceptable_file_name(std::string_view filename) {
 void filedialog(platform::Machine& machine, EditorState& state, char mode, std::int16_t& dialogresult) {
   dialogresult = 0;
   platform::Display& display = machine.display();
-  display.fill_world(110, 160, 410, 380, 8);
-  display.rectangle_world(120, 170, 400, 370, 15);
-  display.rectangle_world(115, 165, 405, 375, 15);
-  display.fill_world(125, 175, 395, 365, 0);
+  display.fill_world(110, 160, 410, 380, colour::kDarkGrey);
+  display.rectangle_world(120, 170, 400, 370, colour::kWhite);
+  display.rectangle_world(115, 165, 405, 375, colour::kWhite);
+  display.fill_world(125, 175, 395, 365, colour::kBlack);
   display.set_colour(kTitleColour);
   show(machine, 9, mode == 'P' ? "PUT FILE..." : mode == 'G' ? "GET FILE..." : "QUIT..PUT FILE...");
   display.set_colour(kTextColour);

@@ -2,10 +2,15 @@
 #include "editor/help_screen.h"
 
 #include "editor/editing_screen.h"
+#include "editor/grid_geometry.h"
 #include "editor/mouse_procedures.h"
 #include "platform/machine.h"
+#include "platform/palette.h"
 
 namespace editor {
+
+namespace colour = platform::colour;
+
 namespace {
 
 struct HelpLine {
@@ -33,14 +38,14 @@ void help_screen(platform::Machine& machine, EditorState& state) {
   hidepointer(machine);
   save_grid_area(machine, state);
 
-  display.fill_world(98, 98, 422, 422, 0);
-  display.rectangle_world(100, 100, 420, 420, 13);
-  display.set_colour(3);
+  display.fill_world(grid::kAreaLow, grid::kAreaLow, grid::kAreaHigh, grid::kAreaHigh, colour::kBlack);
+  display.rectangle_world(grid::kLow, grid::kLow, grid::kHigh, grid::kHigh, colour::kLightMagenta);
+  display.set_colour(colour::kCyan);
   for (const HelpLine& line : kHelp) {
     display.locate(line.row, 16);
     display.print(line.text);
   }
-  display.set_colour(5);
+  display.set_colour(colour::kMagenta);
   display.locate(21, 16);
   display.print("HIT ANY KEY TO RETURN TO PROGRAM");
 

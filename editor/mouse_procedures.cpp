@@ -3,52 +3,45 @@
 #include "editor/mouse_procedures.h"
 
 #include "platform/machine.h"
+#include "platform/mouse_call.h"
+#include "platform/palette.h"
 #include "shape/number_forms.h"
 
 namespace editor {
+
+namespace colour = platform::colour;
+
 namespace {
 
 std::uint16_t reg(std::int16_t value) { return static_cast<std::uint16_t>(value); }
 
+namespace function = platform::mouse_function;
+
 // Function 9 with the 32 words that start at element 0 of `words`.
 void set_graphics_pointer(platform::Machine& machine, const shape::ShapeWords& words, std::int16_t hotx,
                           std::int16_t hoty) {
-  platform::Registers r;
-  r.ax = 9;
-  r.bx = reg(hotx);
-  r.cx = reg(hoty);
-  r.es_dx = words.data();
-  machine.int33(r);
-}
-
-void call_function(platform::Machine& machine, std::uint16_t function) {
-  platform::Registers r;
-  r.ax = function;
-  machine.int33(r);
+  platform::mouse_call(machine, function::kGraphicsPointer, reg(hotx), reg(hoty), 0, words.data());
 }
 
 }  // namespace
 
 void installpointer(platform::Machine& machine, const shape::ShapeWords& shape, std::int16_t hotx,
                     std::int16_t hoty) {
-  call_function(machine, 0);  // reset; its status is not examined (checkdriver decides)
+  platform::mouse_call(machine, function::kReset);  // its status is not examined (checkdriver decides)
   set_graphics_pointer(machine, shape, hotx, hoty);
-  call_function(machine, 1);
+  platform::mouse_call(machine, function::kShow);
 }
 
 void setpointer(platform::Machine& machine, EditorState& state, std::int16_t hotx, std::int16_t hoty) {
   set_graphics_pointer(machine, state.shape.shapewords, hotx, hoty);
 }
 
-void showpointer(platform::Machine& machine) { call_function(machine, 1); }
+void showpointer(platform::Machine& machine) { platform::mouse_call(machine, function::kShow); }
 
-void hidepointer(platform::Machine& machine) { call_function(machine, 2); }
+void hidepointer(platform::Machine& machine) { platform::mouse_call(machine, function::kHide); }
 
 void readmouse(platform::Machine& machine, std::int16_t& buttons, std::int16_t& x, std::int16_t& y) {
-  platform::Registers r;
-  r.ax = 3;
-  r.bx = 0;
-  machine.int33(r);
+  const platform::Registers r = platform::mouse_call(machine, function::kRead);
   buttons = static_cast<std::int16_t>(r.bx);
   x = static_cast<std::int16_t>(r.cx);
   // The driver counts rows downward from the top; the editor's drawing counts upward.
@@ -57,22 +50,22 @@ void readmouse(platform::Machine& machine, std::int16_t& buttons, std::int16_t& 
   // The status line is never cleared: a shorter line leaves the tail of a longer one.
   platform::Display& display = machine.display();
   display.locate(27, 18);
-  display.set_colour(14);
+  display.set_colour(colour::kYellow);
   display.print("BUTTON: ");
-  display.set_colour(12);
+  display.set_colour(colour::kLightRed);
   display.print(shape::print_form(buttons));
   display.print("  ");
-  display.set_colour(14);
+  display.set_colour(colour::kYellow);
   display.print("X: ");
-  display.set_colour(12);
+  display.set_colour(colour::kLightRed);
   display.print(shape::print_form(x));
   display.print("  ");
-  display.set_colour(14);
+  display.set_colour(colour::kYellow);
   display.print("Y: ");
-  display.set_colour(12);
+  display.set_colour(colour::kLightRed);
   display.print(shape::print_form(y));
   // Callers write their own text next and expect light cyan.
-  display.set_colour(11);
+  display.set_colour(colour::kLightCyan);
 }
 
 bool checkdriver(platform::Machine& machine) {
@@ -91,9 +84,9 @@ bool checkdriver(platform::Machine& machine) {
   platform::Display& display = machine.display();
   display.clear();
   if (display.mode() == platform::ScreenMode::Text80x25) {
-    display.set_text_colours(12, 0, display.border());
+    display.set_text_colours(colour::kLightRed, colour::kBlack, display.border());
   } else {
-    display.set_colour(12);  // the graphics screen's text is always on black
+    display.set_colour(colour::kLightRed);  // the graphics screen's text is always on black
   }
   display.locate(12, 30);
   display.print("Mouse Driver Not Found\n");

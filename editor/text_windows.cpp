@@ -5,8 +5,12 @@
 #include <cstdint>
 
 #include "platform/machine.h"
+#include "platform/palette.h"
 
 namespace editor {
+
+namespace colour = platform::colour;
+
 namespace {
 
 // Attribute bit 7 asks the BIOS to XOR the glyph onto the screen.
@@ -132,8 +136,8 @@ std::string choosefromlist(platform::Machine& machine, const std::vector<std::st
 }
 
 void showmessage(platform::Machine& machine, std::string_view text) {
-  drawframe(machine, 14, 20, 16, 50, 13, 0);
-  printat(machine, text, 15, 24, 13, 0);
+  drawframe(machine, 14, 20, 16, 50, colour::kLightMagenta, colour::kBlack);
+  printat(machine, text, 15, 24, colour::kLightMagenta, colour::kBlack);
 }
 
 }  // namespace editor

@@ -4,8 +4,12 @@
 #include "editor/mouse_procedures.h"
 #include "platform/line_entry.h"
 #include "platform/machine.h"
+#include "platform/palette.h"
 
 namespace editor {
+
+namespace colour = platform::colour;
+
 namespace {
 
 // Five credit lines shown at start-up and at exit (rows 6, 8, 10, 12, 13 from column 30),
@@ -33,14 +37,14 @@ void titlescreen(platform::Machine& machine, const EditorState& state) {
   display.clear();
 
   // The shadow, one row down and one column right of the panel.
-  display.set_text_colours(8, 2, 5);
+  display.set_text_colours(colour::kDarkGrey, colour::kGreen, colour::kMagenta);
   const std::string blocks(50, static_cast<char>(219));
   for (int row = 4; row <= 20; ++row) {
     display.locate(row, 18);
     display.print(blocks + "\n");
   }
 
-  display.set_text_colours(0, 3, 5);
+  display.set_text_colours(colour::kBlack, colour::kCyan, colour::kMagenta);
   const std::string blanks(50, ' ');
   for (int row = 3; row <= 19; ++row) {
     display.locate(row, 17);
@@ -68,7 +72,7 @@ void titlescreen(platform::Machine& machine, const EditorState& state) {
   }
   // Five seconds, or until a key; the key stays in the buffer.
   (void)machine.timer().wait_ticks_or_key(platform::seconds_to_ticks(5.0));
-  display.set_text_colours(15, 0, 0);
+  display.set_text_colours(colour::kWhite, colour::kBlack, colour::kBlack);
   display.clear();
 }
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "files/safe_write.h"
 
 namespace platform {
 
@@ -79,25 +79,6 @@ bool plain_file_name(std::string_view name) {
          name.find('\0') == std::string_view::npos;
 }
 
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-void sync_directory(const fs::path& directory) {
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 bool dos_wildcard_match(std::string_view pattern, std::string_view name) {
@@ -111,6 +92,10 @@ bool dos_wildcard_match(std::string_view pattern, std::string_view name) {
 }
 
 std::optional<std::string> DosFiles::find(std::string_view name) const {
+  return find_entry(name, Entries::regular_files);
+}
+
+std::optional<std::string> DosFiles::find_entry(std::string_view name, Entries kinds) const {
   if (!plain_file_name(name)) return std::nullopt;
   const std::string wanted = upper(name);
   std::optional<std::string> found;
@@ -119,7 +104,7 @@ std::optional<std::string> DosFiles::find(std::string_view name) const {
     const std::string entry = it->path().filename().string();
     if (upper(entry) != wanted) continue;
     std::error_code status_error;
-    if (!it->is_regular_file(status_error)) continue;
+    if (kinds == Entries::regular_files && !it->is_regular_file(status_error)) continue;
     // Several spellings of one name can exist side by side here; the exact one wins.
     if (entry == name) return entry;
     if (!found) found = entry;
@@ -145,38 +130,41 @@ std::vector<std::string> DosFiles::list(std::string_view pattern, std::size_t li
 
 bool DosFiles::replace_file(std::string_view name, std::string_view bytes) {
   if (!plain_file_name(name)) return false;
-  const std::string target = find(name).value_or(std::string(name));
-  const fs::path target_path = directory_ / target;
-  // A hidden name beside the target: listings skip it, and the rename stays within one
-  // file system, so it either happens whole or not at all.
-  const fs::path temporary_path = directory_ / ("." + target + ".tmp");
-
-  mode_t mode = 0644;
-  struct stat old_status {};
-  if (::stat(target_path.c_str(), &old_status) == 0) mode = old_status.st_mode & 07777;
-
-  const int fd = ::open(temporary_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool ok = write_all(fd, bytes);
-  ok = ok && ::fchmod(fd, mode) == 0;
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temporary_path.c_str(), target_path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temporary_path.c_str());
-    return false;
-  }
-  sync_directory(directory_);
-  return true;
+  // An existing file is replaced under its own spelling. Any other entry of the name (a
+  // FIFO, a device, a link that leads nowhere, a directory) is taken as the target too,
+  // so that the safe write refuses it rather than putting a file in its place.
+  const std::string target = find(name).value_or(find_entry(name, Entries::any).value_or(std::string(name)));
+  const files::WriteRules rules{files::ReadOnly::replace, files::NotRegular::refuse, {}};
+  return files::write_file((directory_ / target).string(), bytes, rules).empty();
 }
 
 std::optional<std::string> DosFiles::read_file(std::string_view name) const {
   const std::optional<std::string> on_disk = find(name);
   if (!on_disk) return std::nullopt;
-  std::ifstream in(directory_ / *on_disk, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  // Not blocking: should the name have become a FIFO since it was found, the open does
+  // not wait for a writer, and the check below refuses it.
+  const int fd = ::open((directory_ / *on_disk).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string content;
+  char buffer[4096];
+  bool ok = true;
+  while (content.size() <= kLargestShapeFile) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  // No form is read from an empty file, so a file too large to be a shape is one of the
+  // wrong kind, read no further.
+  if (content.size() > kLargestShapeFile) content.clear();
   return content;
 }
 

@@ -29,18 +29,29 @@ class DosFiles {
   std::vector<std::string> list(std::string_view pattern, std::size_t limit) const;
 
   // Creates or replaces a file with exactly these bytes. An existing file of the same
-  // name in another letter case is replaced under its own name. The bytes go to a
-  // temporary file beside it that is renamed over the old one, so a failed write keeps
-  // the old file. Returns false when the file could not be written.
+  // name in another letter case is replaced under its own name, keeping its mode. The
+  // bytes go to a temporary file beside it (created anew under a name nobody can plant)
+  // that is flushed and renamed over the old one, so a failed write keeps the old file.
+  // An entry of that name that is no regular file (a FIFO, a device, a link that leads
+  // nowhere, a directory) is left alone. Returns false when the file was not written.
   bool replace_file(std::string_view name, std::string_view bytes);
 
-  // The whole content of an existing file, found regardless of letter case; nothing when
-  // it does not exist or cannot be read.
+  // No shape file comes near this size; GET reads no more of a file than this.
+  static constexpr std::size_t kLargestShapeFile = 64 * 1024;
+
+  // The content of an existing regular file, found regardless of letter case; nothing
+  // when there is none or it cannot be read. A file larger than kLargestShapeFile is not
+  // read: its content comes back empty, which no form accepts.
   std::optional<std::string> read_file(std::string_view name) const;
 
   const std::filesystem::path& directory() const { return directory_; }
 
  private:
+  enum class Entries { regular_files, any };
+  // The entry with this name in any letter case (the exact spelling first): only a
+  // regular file (or a link to one), or any kind.
+  std::optional<std::string> find_entry(std::string_view name, Entries kinds) const;
+
   std::filesystem::path directory_;
 };
 

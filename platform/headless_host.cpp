@@ -83,7 +83,6 @@ void HeadlessHost::wait_until(double deadline_s, WakeOn wake) {
 
 void HeadlessHost::present(const Frame& frame) {
   last_frame_.assign(frame.pixels.begin(), frame.pixels.end());
-  ++presented_;
 }
 
 void HeadlessHost::tone(double frequency_hz, double duration_s) {
@@ -100,10 +99,10 @@ void HeadlessHost::take_snapshot(std::string name) {
   } else {
     snapshot.frame.assign(static_cast<std::size_t>(Frame::kWidth) * Frame::kHeight, 0);
   }
-  if (write_files_ && ends_with_png(name) &&
-      !write_png(name, snapshot.frame, Frame::kWidth, Frame::kHeight)) {
+  if (write_files_ && ends_with_png(name)) {
     // The run goes on; the missing picture must not pass unnoticed.
-    std::cerr << "cannot write the screenshot " << name << "\n";
+    if (const std::string why = write_png(name, snapshot.frame, Frame::kWidth, Frame::kHeight); !why.empty())
+      std::cerr << "screenshot " << why << "\n";
   }
   snapshot.name = std::move(name);
   snapshots_.push_back(std::move(snapshot));

@@ -50,7 +50,6 @@ class HeadlessHost final : public Host {
   const std::vector<ToneRecord>& tones() const { return tones_; }
   // The last frame presented.
   const std::vector<std::uint8_t>& last_frame() const { return last_frame_; }
-  std::size_t presented_frames() const { return presented_; }
   bool script_done() const;
 
  private:
@@ -61,13 +60,13 @@ class HeadlessHost final : public Host {
   Machine* machine_ = nullptr;
   std::vector<Snapshot> snapshots_;
   std::vector<std::uint8_t> last_frame_;
-  std::size_t presented_ = 0;
   std::vector<ToneRecord> tones_;
   bool key_refused_ = false;  // the next step is a key the buffer had no room for
 };
 
-// Writes a 640x480 palette-index frame as an RGB PNG. Returns false on failure.
-bool write_png(const std::string& path, const std::vector<std::uint8_t>& frame, int width, int height);
+// Writes a 640x480 palette-index frame as an RGB PNG through the safe write. Returns an
+// empty string, or one line naming the file and why it was not written.
+std::string write_png(const std::string& path, const std::vector<std::uint8_t>& frame, int width, int height);
 
 }  // namespace platform
 

@@ -34,7 +34,7 @@ MouseDriver::MouseDriver(Machine& machine, bool installed)
 
 void MouseDriver::int33(Registers& registers) {
   const std::uint16_t function = registers.ax;
-  if (function == 3) {
+  if (function == mouse_function::kRead) {
     // The read is where a polling program spends its time: take in host input first.
     machine_.poll();
     ++reads_;
@@ -58,7 +58,7 @@ void MouseDriver::int33(Registers& registers) {
 
   const bool was_visible = visible();
   switch (function) {
-    case 0: {  // reset
+    case mouse_function::kReset: {
       visibility_ = -1;
       min_x_ = 0;
       max_x_ = kDefaultMaxX;
@@ -73,18 +73,18 @@ void MouseDriver::int33(Registers& registers) {
       registers.bx = 3;  // buttons
       break;
     }
-    case 1:  // show: counts up to visible and no further
+    case mouse_function::kShow:  // counts up to visible and no further
       if (visibility_ < 0) ++visibility_;
       break;
-    case 2:  // hide: nests; each hide needs its own show
+    case mouse_function::kHide:  // nests; each hide needs its own show
       if (visibility_ > -32768) --visibility_;
       break;
-    case 7:
-    case 8: {  // horizontal / vertical range
+    case mouse_function::kHorizontalRange:
+    case mouse_function::kVerticalRange: {
       int low = signed16(registers.cx);
       int high = signed16(registers.dx);
       if (low > high) std::swap(low, high);
-      if (function == 7) {
+      if (function == mouse_function::kHorizontalRange) {
         min_x_ = low;
         max_x_ = high;
       } else {
@@ -98,7 +98,7 @@ void MouseDriver::int33(Registers& registers) {
       if ((x_ != old_x || y_ != old_y) && visible()) ++changes_;
       break;
     }
-    case 9: {  // graphics pointer: the image is copied now, the caller may reuse its words
+    case mouse_function::kGraphicsPointer: {  // the image is copied now, the caller may reuse its words
       hot_x_ = signed16(registers.bx);
       hot_y_ = signed16(registers.cx);
       if (registers.es_dx != nullptr) std::copy_n(registers.es_dx, image_.size(), image_.begin());

@@ -12,6 +12,17 @@ namespace platform {
 
 class Machine;
 
+// The int 33h functions the driver serves, by the number a program puts in AX.
+namespace mouse_function {
+inline constexpr std::uint16_t kReset = 0;            // AX 0xFFFF with a driver, BX the buttons
+inline constexpr std::uint16_t kShow = 1;             // the visibility counter up, to 0 at most
+inline constexpr std::uint16_t kHide = 2;             // the counter down
+inline constexpr std::uint16_t kRead = 3;             // BX buttons, CX x, DX y
+inline constexpr std::uint16_t kHorizontalRange = 7;  // CX to DX
+inline constexpr std::uint16_t kVerticalRange = 8;    // CX to DX
+inline constexpr std::uint16_t kGraphicsPointer = 9;  // BX, CX the hot spot; ES:DX the 32 words
+}  // namespace mouse_function
+
 // The registers of an int 33h call. ES:DX (function 9) is a pointer to the caller's 32
 // words, read during the call.
 struct Registers {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "files/signal_cleanup.h"
 #include "platform/headless_host.h"
 #include "platform/machine.h"
 #include "platform/sdl_host.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 constexpr int kCannotStartStatus = 1;
+constexpr int kShotFailedStatus = 1;
 constexpr int kMaxScale = 16;
 
 std::optional<std::string> read_text_file(const std::string& path) {
@@ -38,11 +40,14 @@ std::optional<std::string> read_text_file(const std::string& path) {
   return text.str();
 }
 
+// The --shot picture. One that cannot be written is a failure of the run, whatever the
+// program's own status.
 int write_end_shot(const std::string& path, const std::vector<std::uint8_t>& frame, std::string_view name,
                    int status) {
-  if (write_png(path, frame, Frame::kWidth, Frame::kHeight)) return status;
-  std::cerr << name << ": cannot write the screenshot " << path << "\n";
-  return status;
+  const std::string why = write_png(path, frame, Frame::kWidth, Frame::kHeight);
+  if (why.empty()) return status;
+  std::cerr << name << ": screenshot " << why << "\n";
+  return kShotFailedStatus;
 }
 
 // The folder the program's file commands use: DIR of --dir, the user's folder of
@@ -208,6 +213,9 @@ std::string usage_text(const ProgramInfo& info) {
 }
 
 int run_program(int argc, char** argv, const ProgramInfo& info, const Program& program) {
+  // A file-size limit makes a save or a screenshot fail like any other write, reported,
+  // instead of killing the program.
+  files::ignore_file_size_signal();
   std::vector<std::string_view> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   const auto parsed = parse_run_options(args);

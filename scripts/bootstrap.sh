@@ -14,7 +14,7 @@ program_packages=(
 # The tests, fuzzers and benchmarks, and the real readers and window tools they use.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   fp-compiler nasm
   xvfb xdotool x11-utils imagemagick openbox
   icoutils libxcursor-dev

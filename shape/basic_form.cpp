@@ -17,6 +17,18 @@ void append_data_line(std::string& out, const ShapeWords& words, int first) {
   }
 }
 
+// A remark naming the mask, an empty line and the mask's 16 words as two DATA lines.
+void append_mask(std::string& out, std::string_view cursor_name, std::string_view title,
+                 const ShapeWords& words, int first) {
+  out += "'";
+  out += cursor_name;
+  out += title;
+  out += text_reader::kLineEnd;
+  out += text_reader::kLineEnd;
+  append_data_line(out, words, first);
+  append_data_line(out, words, first + 8);
+}
+
 // Eight number fields after the five characters that hold "DATA ".
 bool read_data_line(std::string_view line, ShapeWords& words, int first) {
   namespace tr = text_reader;
@@ -51,21 +63,9 @@ std::string write_basic_form(std::string_view cursor_name, const CursorShape& sh
   out += ":";
   out += kLineEnd;
   out += kLineEnd;
-  out += "'";
-  out += cursor_name;
-  out += " screen mask";
+  append_mask(out, cursor_name, " screen mask", shape.words, 0);
   out += kLineEnd;
-  out += kLineEnd;
-  append_data_line(out, shape.words, 0);
-  append_data_line(out, shape.words, 8);
-  out += kLineEnd;
-  out += "'";
-  out += cursor_name;
-  out += " cursor mask";
-  out += kLineEnd;
-  out += kLineEnd;
-  append_data_line(out, shape.words, 16);
-  append_data_line(out, shape.words, 24);
+  append_mask(out, cursor_name, " cursor mask", shape.words, 16);
   return out;
 }
 

@@ -25,8 +25,6 @@ struct CursorShape {
   std::int16_t hotcol = 0;  // horizontal
   std::int16_t hotrow = 0;  // vertical
 
-  Word screenmask(int row) const { return words[kScreenMaskFirst + row]; }
-  Word cursormask(int row) const { return words[kCursorMaskFirst + row]; }
   bool operator==(const CursorShape&) const = default;
 };
 

@@ -1,20 +1,14 @@
 #include "demos/orbanet/orbanet.h"
 
 #include "platform/machine.h"
+#include "platform/mouse_call.h"
+#include "platform/palette.h"
 
 namespace orbanet {
 
 namespace {
 
-void call(platform::Machine& machine, std::uint16_t function, std::uint16_t bx = 0, std::uint16_t cx = 0,
-          std::uint16_t dx = 0) {
-  platform::Registers r;
-  r.ax = function;
-  r.bx = bx;
-  r.cx = cx;
-  r.dx = dx;
-  machine.int33(r);
-}
+namespace function = platform::mouse_function;
 
 // Pascal's Str(n, s) then Copy(s, 1, width): the decimal text cut to its first
 // characters, never widened.
@@ -42,9 +36,7 @@ void writeat(platform::Machine& machine, std::string_view text, std::uint8_t row
 }
 
 void mouse_exists(platform::Machine& machine, std::int16_t /*mousestatus*/) {
-  platform::Registers r;
-  r.ax = 0;
-  machine.int33(r);
+  const platform::Registers r = platform::mouse_call(machine, function::kReset);
   if (static_cast<std::int16_t>(r.ax) != -1) {
     machine.display().console_write(" NO MOUSE PRESENT \n");
   }
@@ -52,20 +44,16 @@ void mouse_exists(platform::Machine& machine, std::int16_t /*mousestatus*/) {
 
 void mouse(platform::Machine& machine, const std::uint16_t* cursloc, std::int16_t hotrow,
            std::int16_t hotcol) {
-  platform::Registers r;
-  r.ax = 9;
-  r.bx = static_cast<std::uint16_t>(hotcol);
-  r.cx = static_cast<std::uint16_t>(hotrow);
-  r.es_dx = cursloc;
-  machine.int33(r);
-  call(machine, 7, 0, 0, 640);
-  call(machine, 8, 0, 0, 480);
-  call(machine, 1);
+  platform::mouse_call(machine, function::kGraphicsPointer, static_cast<std::uint16_t>(hotcol),
+                       static_cast<std::uint16_t>(hotrow), 0, cursloc);
+  platform::mouse_call(machine, function::kHorizontalRange, 0, 0, 640);
+  platform::mouse_call(machine, function::kVerticalRange, 0, 0, 480);
+  platform::mouse_call(machine, function::kShow);
 }
 
-void mousehide(platform::Machine& machine) { call(machine, 2); }
+void mousehide(platform::Machine& machine) { platform::mouse_call(machine, function::kHide); }
 
-void mouseshow(platform::Machine& machine) { call(machine, 1); }
+void mouseshow(platform::Machine& machine) { platform::mouse_call(machine, function::kShow); }
 
 std::string readoutline(std::int16_t xloc, std::int16_t yloc, std::int16_t button) {
   std::string xtext = cut(xloc, 3);
@@ -77,10 +65,7 @@ std::string readoutline(std::int16_t xloc, std::int16_t yloc, std::int16_t butto
 }
 
 void mousebutton(platform::Machine& machine, std::int16_t xloc, std::int16_t yloc, std::int16_t button) {
-  platform::Registers r;
-  r.ax = 3;
-  r.bx = 0;
-  machine.int33(r);
+  const platform::Registers r = platform::mouse_call(machine, function::kRead);
   button = static_cast<std::int16_t>(r.bx);
   xloc = static_cast<std::int16_t>(r.cx);
   yloc = static_cast<std::int16_t>(r.dx);
@@ -137,13 +122,14 @@ int run(platform::Machine& machine) {
   state.cursloc = state.cursor.data();
   // The kit loads no driver files here, so the directory is only passed along.
   display.initgraph(state.driver, state.mode, "c:\\gk\\BGI");
+  // The BGI keeps the low four bits of a colour: 60 is light red, 63 white.
   display.setfillstyle(1, 60);
   display.bar(0, 0, 639, 479);
   display.setcolor(63);
   display.rectangle(0, 0, 639, 479);
   state.titlerow = 2;
   state.titlecol = 32;
-  state.titlecolour = 15;
+  state.titlecolour = platform::colour::kWhite;
   writeat(machine, state.title, state.titlerow, state.titlecol, state.titlecolour);
   mouse(machine, state.cursloc, state.hotrow, state.hotcol);
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/palette.h"
+
 namespace platform {
 class Machine;
 }
@@ -43,7 +45,7 @@ struct OrbanetState {
 // The read-out line: row 14, column 3, counted from 0, in white; always 25 characters.
 inline constexpr std::uint8_t kReadoutRow = 14;
 inline constexpr std::uint8_t kReadoutColumn = 3;
-inline constexpr std::uint8_t kReadoutColour = 15;
+inline constexpr std::uint8_t kReadoutColour = platform::colour::kWhite;
 inline constexpr std::size_t kReadoutLength = 25;
 
 // A Pascal string holds at most this many characters.

@@ -4,6 +4,8 @@
 
 #include "demos/tessaly/data_reader.h"
 #include "platform/machine.h"
+#include "platform/mouse_call.h"
+#include "platform/palette.h"
 #include "shape/number_forms.h"
 
 namespace tessaly {
@@ -20,19 +22,11 @@ namespace {
 constexpr std::uint8_t kIret = 0xCF;
 constexpr std::uint32_t kMouseVector = 0x33 * 4;  // physical 000CC
 
-constexpr int kScreenColour = 12;  // light red
-constexpr int kBorderColour = 15;  // white
-constexpr int kNotFoundColour = 12;
+constexpr int kScreenColour = platform::colour::kLightRed;
+constexpr int kBorderColour = platform::colour::kWhite;
+constexpr int kNotFoundColour = platform::colour::kLightRed;
 
-void call(platform::Machine& machine, std::uint16_t function, std::uint16_t bx = 0, std::uint16_t cx = 0,
-          std::uint16_t dx = 0) {
-  platform::Registers r;
-  r.ax = function;
-  r.bx = bx;
-  r.cx = cx;
-  r.dx = dx;
-  machine.int33(r);
-}
+namespace function = platform::mouse_function;
 
 // One read-out field: its label and the number in print form, padded with blanks to the
 // field's width, then the line end of BASIC's PRINT.
@@ -56,17 +50,14 @@ void readshape(TessalyState& state) {
 }
 
 void setuppointer(platform::Machine& machine, std::span<const std::int16_t, 32> shape) {
-  call(machine, 0);
-  platform::Registers r;
-  r.ax = 9;
-  r.bx = 0;  // horizontal hot spot
-  r.cx = 0;  // vertical hot spot
-  // The driver takes the address of element 0 and reads the 32 words' bits as they lie.
-  r.es_dx = reinterpret_cast<const std::uint16_t*>(shape.data());
-  machine.int33(r);
-  call(machine, 7, 0, 0, 640);
-  call(machine, 8, 0, 0, 480);
-  call(machine, 1);
+  platform::mouse_call(machine, function::kReset);
+  // Hot spot 0, 0. The driver takes the address of element 0 and reads the 32 words' bits
+  // as they lie.
+  platform::mouse_call(machine, function::kGraphicsPointer, 0, 0, 0,
+                       reinterpret_cast<const std::uint16_t*>(shape.data()));
+  platform::mouse_call(machine, function::kHorizontalRange, 0, 0, 640);
+  platform::mouse_call(machine, function::kVerticalRange, 0, 0, 480);
+  platform::mouse_call(machine, function::kShow);
 }
 
 bool driverinstalled(const platform::Machine& machine) {
@@ -79,15 +70,12 @@ bool driverinstalled(const platform::Machine& machine) {
   return memory.peek(platform::physical(segment, offset)) != kIret;
 }
 
-void mousehide(platform::Machine& machine) { call(machine, 2); }
+void mousehide(platform::Machine& machine) { platform::mouse_call(machine, function::kHide); }
 
-void mouseshow(platform::Machine& machine) { call(machine, 1); }
+void mouseshow(platform::Machine& machine) { platform::mouse_call(machine, function::kShow); }
 
 void readout(platform::Machine& machine, TessalyState& state) {
-  platform::Registers r;
-  r.ax = 3;
-  r.bx = 0;
-  machine.int33(r);
+  const platform::Registers r = platform::mouse_call(machine, function::kRead);
   state.button = static_cast<std::int16_t>(r.bx);
   state.x = static_cast<std::int16_t>(r.cx);
   state.y = static_cast<std::int16_t>(r.dx);

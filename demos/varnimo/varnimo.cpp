@@ -5,20 +5,13 @@
 #include <string>
 
 #include "platform/machine.h"
+#include "platform/mouse_call.h"
 
 namespace varnimo {
 
 namespace {
 
-void call(platform::Machine& machine, std::uint16_t function, std::uint16_t bx = 0, std::uint16_t cx = 0,
-          std::uint16_t dx = 0) {
-  platform::Registers r;
-  r.ax = function;
-  r.bx = bx;
-  r.cx = cx;
-  r.dx = dx;
-  machine.int33(r);
-}
+namespace function = platform::mouse_function;
 
 // The C library's abort(): its message on the error output, then exit status 3.
 int abnormal_end(std::ostream& error_output) {
@@ -29,9 +22,7 @@ int abnormal_end(std::ostream& error_output) {
 }  // namespace
 
 std::int16_t mouse_exists(platform::Machine& machine, std::int16_t /*mousestatus*/) {
-  platform::Registers r;
-  r.ax = 0;
-  machine.int33(r);
+  const platform::Registers r = platform::mouse_call(machine, function::kReset);
   const auto status = static_cast<std::int16_t>(r.ax);
   platform::Display& display = machine.display();
   display.console_write(std::to_string(status));
@@ -41,28 +32,21 @@ std::int16_t mouse_exists(platform::Machine& machine, std::int16_t /*mousestatus
 
 void mouse(platform::Machine& machine, const std::uint16_t* cursloc, std::int16_t hotrow,
            std::int16_t hotcol) {
-  platform::Registers r;
-  r.ax = 9;
-  r.bx = static_cast<std::uint16_t>(hotcol);
-  r.cx = static_cast<std::uint16_t>(hotrow);
-  r.es_dx = cursloc;
-  machine.int33(r);
-  call(machine, 7, 0, 0, 640);
-  call(machine, 8, 0, 0, 480);
-  call(machine, 1);
+  platform::mouse_call(machine, function::kGraphicsPointer, static_cast<std::uint16_t>(hotcol),
+                       static_cast<std::uint16_t>(hotrow), 0, cursloc);
+  platform::mouse_call(machine, function::kHorizontalRange, 0, 0, 640);
+  platform::mouse_call(machine, function::kVerticalRange, 0, 0, 480);
+  platform::mouse_call(machine, function::kShow);
 }
 
-void mousehide(platform::Machine& machine) { call(machine, 2); }
+void mousehide(platform::Machine& machine) { platform::mouse_call(machine, function::kHide); }
 
-void mouseshow(platform::Machine& machine) { call(machine, 1); }
+void mouseshow(platform::Machine& machine) { platform::mouse_call(machine, function::kShow); }
 
 std::int16_t mousebutton(platform::Machine& machine, std::int16_t xloc, std::int16_t yloc,
                          std::int16_t button) {
   machine.display().gotoxy(kReadoutColumn, kReadoutRow);
-  platform::Registers r;
-  r.ax = 3;
-  r.bx = 0;
-  machine.int33(r);
+  const platform::Registers r = platform::mouse_call(machine, function::kRead);
   button = static_cast<std::int16_t>(r.bx);
   xloc = static_cast<std::int16_t>(r.cx);
   yloc = static_cast<std::int16_t>(480 - static_cast<std::int16_t>(r.dx));
@@ -81,6 +65,7 @@ int run(platform::Machine& machine, std::ostream& error_output) {
   if (state.mousestatus != -1) return abnormal_end(error_output);
   // The kit loads no driver files here, so the directory is only passed along.
   display.initgraph(state.driver, state.mode, "..\\bgi");
+  // The BGI keeps the low four bits of a colour: 60 is light red, 63 white.
   display.setfillstyle(1, 60);
   display.bar(0, 0, 639, 479);
   display.setcolor(63);

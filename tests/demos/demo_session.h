@@ -15,6 +15,7 @@
 #include "platform/headless_host.h"
 #include "platform/machine.h"
 #include "platform/screen_reader.h"
+#include "shape/cursor_shape.h"
 
 namespace demos_test {
 
@@ -52,6 +53,15 @@ struct DemoRun {
     return static_cast<int>(std::count(all.begin(), all.end(), function));
   }
 };
+
+// The pointer at (400, 300) over the painted screen, shot as "screen".
+inline constexpr std::string_view kInstallScript = "move 400 300\nwait 100\nshot screen\nkey ESC\n";
+// With the pointer at (100, 100): "1" twice (shot "hidden" after the first), then "2" twice
+// (shot "shown" after the second).
+inline constexpr std::string_view kHideShowScript =
+    "move 100 100\nwait 100\nkey 1\nwait 100\nshot hidden\n"
+    "key 1\nwait 100\nkey 2\nwait 100\nkey 2\nwait 100\nshot shown\n"
+    "key ESC\n";
 
 // Keys in `keys_first` are in the key buffer before the program starts, for keys a script
 // cannot name (two-part codes such as Alt+N).
@@ -108,6 +118,25 @@ inline void expect_title(const Frame& frame, int row, int column) {
 // one and two to the right of it.
 inline bool arrow_tip_shown(const Frame& frame, int x, int y) {
   return pixel(frame, x + 1, y) == 0 && pixel(frame, x + 2, y) == 0;
+}
+
+// The pointer every demonstration installs: the built-in arrow's 32 words, hot spot 0, 0,
+// ranges 0..640 and 0..480.
+inline void expect_arrow_installed(const DemoRun& run) {
+  const platform::MouseDriver& mouse = run.mouse();
+  EXPECT_EQ(mouse.image(), shape::arrowshape);
+  EXPECT_EQ(mouse.hot_x(), 0);
+  EXPECT_EQ(mouse.hot_y(), 0);
+  EXPECT_EQ(mouse.min_x(), 0);
+  EXPECT_EQ(mouse.max_x(), 640);
+  EXPECT_EQ(mouse.min_y(), 0);
+  EXPECT_EQ(mouse.max_y(), 480);
+}
+
+// After kHideShowScript: the pointer gone at "hidden", back at "shown".
+inline void expect_hidden_then_shown(const DemoRun& run) {
+  EXPECT_FALSE(arrow_tip_shown(run.shot("hidden"), 100, 100));
+  EXPECT_TRUE(arrow_tip_shown(run.shot("shown"), 100, 100));
 }
 
 }  // namespace demos_test

@@ -51,15 +51,10 @@ TEST(Orbanet, ReadoutLineIsAlways25Characters) {
 }
 
 TEST(Orbanet, InstallsTheArrowOnThePaintedScreen) {
-  const DemoRun run = run_demo(orbanet::run, "move 400 300\nwait 100\nshot screen\nkey ESC\n");
+  const DemoRun run = run_demo(orbanet::run, demos_test::kInstallScript);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.functions(), (std::vector<int>{0, 9, 7, 8, 1}));
-  const platform::MouseDriver& mouse = run.mouse();
-  EXPECT_EQ(mouse.image(), shape::arrowshape);
-  EXPECT_EQ(mouse.hot_x(), 0);
-  EXPECT_EQ(mouse.hot_y(), 0);
-  EXPECT_EQ(mouse.max_x(), 640);
-  EXPECT_EQ(mouse.max_y(), 480);
+  demos_test::expect_arrow_installed(run);
   const demos_test::Frame& frame = run.shot("screen");
   demos_test::expect_painted_screen(frame);
   // Row 2, column 32 counted from 0.
@@ -112,13 +107,9 @@ TEST(Orbanet, WriteatStartsAtTheCellCountedFromZero) {
 }
 
 TEST(Orbanet, OneHidesAndTwoShowsWithOneDriverCallEach) {
-  const DemoRun run = run_demo(orbanet::run,
-                               "move 100 100\nwait 100\nkey 1\nwait 100\nshot hidden\n"
-                               "key 1\nwait 100\nkey 2\nwait 100\nkey 2\nwait 100\nshot shown\n"
-                               "key ESC\n");
+  const DemoRun run = run_demo(orbanet::run, demos_test::kHideShowScript);
   EXPECT_EQ(run.functions(), (std::vector<int>{0, 9, 7, 8, 1, 2, 2, 1, 1}));
-  EXPECT_FALSE(demos_test::arrow_tip_shown(run.shot("hidden"), 100, 100));
-  EXPECT_TRUE(demos_test::arrow_tip_shown(run.shot("shown"), 100, 100));
+  demos_test::expect_hidden_then_shown(run);
 }
 
 // As in varnimo: the second code of a two-part key is compared like a character.

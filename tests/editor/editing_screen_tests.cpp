@@ -31,7 +31,7 @@ TEST_F(FreshScreen, GridBackgroundFrameAndLines) {
   }
   EXPECT_EQ(world_pixel(f, 97, 250), 0);
   EXPECT_EQ(world_pixel(f, 250, 424), 0);
-  for (int at = 100; at <= 420; at += 20) {
+  for (int at = editor::grid::kLow; at <= editor::grid::kHigh; at += editor::grid::kCell) {
     EXPECT_EQ(world_pixel(f, at, 250), 8) << "vertical line x=" << at;
     EXPECT_EQ(world_pixel(f, 250, at), 8) << "horizontal line y=" << at;
   }
@@ -151,8 +151,9 @@ TEST_P(EditBoxMoves, NeverWrapsAndLeavesTheGridExact) {
   // The box is drawn once around its cell and nowhere else: undoing its XOR with the
   // fresh screen's box leaves the fresh grid.
   const int k = 15 - c.bit;
-  const platform::PixelPoint at = platform::world_to_pixel(99 + 20 * k, 441 - 20 * c.row);
-  const platform::PixelPoint home = platform::world_to_pixel(99, 121);
+  namespace grid = editor::grid;
+  const platform::PixelPoint at = platform::world_to_pixel(grid::box_x(k), grid::box_y(c.row));
+  const platform::PixelPoint home = platform::world_to_pixel(grid::box_x(0), grid::box_y(grid::kCells));
   Frame undone = moved;
   for (int dy = 0; dy < 23; ++dy) {
     for (int dx = 0; dx < 23; ++dx) {
@@ -163,8 +164,8 @@ TEST_P(EditBoxMoves, NeverWrapsAndLeavesTheGridExact) {
     }
   }
   EXPECT_EQ(grid_area(undone), grid_area(fresh));
-  EXPECT_EQ(world_pixel(moved, 100 + 20 * k, 440 - 20 * c.row - 10),
-            world_pixel(fresh, 100 + 20 * k, 250) ^ 4)
+  EXPECT_EQ(world_pixel(moved, grid::left_line(k), grid::top_line(c.row) - grid::kCell / 2),
+            world_pixel(fresh, grid::left_line(k), 250) ^ 4)
       << "left outline of the box on the cell's line";
 }
 
@@ -266,8 +267,9 @@ TEST_F(ScreenProcedures, RedrawnShapeShowsEveryBitPairInItsToneAndTheCross) {
 
 // Pixels of a frame outside the grid area (98,98)-(422,422), in order.
 Frame outside_grid(const Frame& f) {
-  const platform::PixelPoint a = platform::world_to_pixel(98, 422);
-  const platform::PixelPoint b = platform::world_to_pixel(422, 98);
+  namespace grid = editor::grid;
+  const platform::PixelPoint a = platform::world_to_pixel(grid::kAreaLow, grid::kAreaHigh);
+  const platform::PixelPoint b = platform::world_to_pixel(grid::kAreaHigh, grid::kAreaLow);
   Frame rest;
   for (int py = 0; py < 480; ++py) {
     for (int px = 0; px < 640; ++px) {
@@ -364,7 +366,8 @@ TEST_F(ScreenProcedures, SavedGridAreaComesBackExactly) {
   editor::save_grid_area(machine_, state_);
   EXPECT_EQ(state_.gridsave.width_px, 324);
   EXPECT_EQ(state_.gridsave.height_px, 324);
-  machine_.display().fill_world(98, 98, 422, 422, 0);
+  machine_.display().fill_world(editor::grid::kAreaLow, editor::grid::kAreaLow, editor::grid::kAreaHigh,
+                                editor::grid::kAreaHigh, 0);
   editor::restore_grid_area(machine_, state_);
   EXPECT_EQ(frame(), before);
 }

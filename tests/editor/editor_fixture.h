@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "editor/grid_geometry.h"
 #include "platform/display.h"
 #include "platform/headless_host.h"
 #include "platform/screen_reader.h"
@@ -28,8 +29,8 @@ inline constexpr int kParkY = 5;
 
 // Driver position of the centre of grid cell (r 1..16, bit b 0..15). World centre
 // x = 110 + 20k, y = 430 - 20r; the driver row is 480 - y.
-inline int cell_driver_x(int b) { return 110 + 20 * (15 - b); }
-inline int cell_driver_y(int r) { return 480 - (430 - 20 * r); }
+inline int cell_driver_x(int b) { return editor::grid::centre_x(15 - b); }
+inline int cell_driver_y(int r) { return 480 - editor::grid::centre_y(r); }
 inline std::string move_to_cell(int r, int b) {
   return "move " + std::to_string(cell_driver_x(b)) + " " + std::to_string(cell_driver_y(r)) + "\n";
 }
@@ -99,8 +100,10 @@ inline std::set<int> world_colours(const Frame& frame, int x1, int y1, int x2, i
 // cells are a pixel narrower than the 19-pixel images drawn into them.)
 inline std::set<int> cell_colours(const Frame& frame, int r, int b) {
   const int k = 15 - b;
-  const platform::PixelPoint top_left = platform::world_to_pixel(100 + 20 * k, 440 - 20 * r);
-  const platform::PixelPoint bottom_right = platform::world_to_pixel(120 + 20 * k, 420 - 20 * r);
+  namespace grid = editor::grid;
+  const platform::PixelPoint top_left = platform::world_to_pixel(grid::left_line(k), grid::top_line(r));
+  const platform::PixelPoint bottom_right =
+      platform::world_to_pixel(grid::left_line(k + 1), grid::top_line(r + 1));
   std::set<int> colours;
   for (int py = top_left.y + 2; py < bottom_right.y - 1; ++py) {
     for (int px = top_left.x + 2; px < bottom_right.x - 1; ++px) colours.insert(pixel(frame, px, py));
@@ -117,8 +120,9 @@ inline std::optional<std::uint8_t> ink(const Frame& frame, int row, int column) 
 
 // The grid area's pixels, (98,98)-(422,422).
 inline Frame grid_area(const Frame& frame) {
-  const platform::PixelPoint a = platform::world_to_pixel(98, 422);
-  const platform::PixelPoint b = platform::world_to_pixel(422, 98);
+  namespace grid = editor::grid;
+  const platform::PixelPoint a = platform::world_to_pixel(grid::kAreaLow, grid::kAreaHigh);
+  const platform::PixelPoint b = platform::world_to_pixel(grid::kAreaHigh, grid::kAreaLow);
   Frame area;
   for (int py = a.y; py <= b.y; ++py) {
     for (int px = a.x; px <= b.x; ++px) area.push_back(pixel(frame, px, py));

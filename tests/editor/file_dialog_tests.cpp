@@ -1,5 +1,8 @@
 // The file command dialog: its panel and prompts, the file name rules, the overwrite
 // question, the file list, and what PUT writes and reports.
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -276,14 +279,24 @@ TEST(FileDialog, AFailedWriteReportsSaveAbortedAndKeepsWhatWasThere) {
     EXPECT_EQ(dir.names(), std::vector<std::string>{"ARROW.BAS"});
   }
   {
-    // An old file, and the new bytes cannot be written beside it: a directory takes the
-    // name of the file service's temporary.
+    // An old file, and the new bytes cannot be written: a file-size limit (with its
+    // signal ignored) stops the write part-way, even for root.
     ScratchDirectory dir;
     dir.write("ARROW.BAS", "old\r\n");
-    std::filesystem::create_directory(dir.path() / ".ARROW.BAS.tmp");
+    struct sigaction ignore {
+    }, previous{};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &previous);
+    rlimit old_limit{};
+    ::getrlimit(RLIMIT_FSIZE, &old_limit);
+    rlimit small = old_limit;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     EditorRun run(editing(std::string(kDrawShapeKeys) + "key P\nwait 50\n" + line("arrow") + line("cur") +
                           line("b") + line("y") + "wait 50\nshot done\nwait 1500\n"),
                   dir.options());
+    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+    ::sigaction(SIGXFSZ, &previous, nullptr);
     EXPECT_EQ(text(run.shot("done"), 17, 20, 30), padded("SAVE ABORTED..", 30));
     EXPECT_EQ(dir.read("ARROW.BAS"), "old\r\n");
   }

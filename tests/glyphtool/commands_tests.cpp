@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shape/file_forms.h"
 #include "shape/shape_file.h"
 #include "test_support.h"
 #include "tools/glyphtool/command_line.h"
@@ -24,10 +25,12 @@ const std::vector<std::string> kArrowPicture = {
     ".#....#O#.......", "......#OO#......", ".......#OO#.....", ".......#####....",
 };
 
-const std::vector<std::pair<std::string, shape::FileForm>> kEditorForms = {{"txt", shape::FileForm::Data},
-                                                                           {"bas", shape::FileForm::Basic},
-                                                                           {"c", shape::FileForm::C},
-                                                                           {"PAS", shape::FileForm::Pascal}};
+// Every editor form under the extension the editor writes ("PAS" for Pascal).
+const std::vector<std::pair<std::string, shape::FileForm>> kEditorForms = [] {
+  std::vector<std::pair<std::string, shape::FileForm>> forms;
+  for (const shape::FileFormRow& row : shape::kFileForms) forms.emplace_back(row.written_extension, row.form);
+  return forms;
+}();
 
 // Exactly one line on stderr, starting with the program's name.
 void expect_one_line_error(const testing::RunResult& r) {

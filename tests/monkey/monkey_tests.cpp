@@ -20,6 +20,7 @@
 #include "platform/headless_host.h"
 #include "platform/host.h"
 #include "platform/script.h"
+#include "shape/file_forms.h"
 #include "shape/shape_file.h"
 
 namespace {
@@ -102,14 +103,9 @@ class Monkey {
 };
 
 std::optional<shape::FileForm> form_of(const fs::path& file) {
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  if (extension == ".TXT") return shape::FileForm::Data;
-  if (extension == ".BAS") return shape::FileForm::Basic;
-  if (extension == ".C") return shape::FileForm::C;
-  if (extension == ".PAS") return shape::FileForm::Pascal;
-  return std::nullopt;
+  const std::string extension = file.extension().string();
+  if (extension.empty()) return std::nullopt;
+  return shape::form_of_extension(std::string_view(extension).substr(1));
 }
 
 std::vector<std::string> listing(const fs::path& directory) {

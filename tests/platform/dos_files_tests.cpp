@@ -145,12 +145,6 @@ TEST_F(DosFilesTest, ReplaceCreatesAndReplacesUnderTheExistingName) {
 TEST_F(DosFilesTest, FailedReplaceKeepsTheOldFileAndReportsIt) {
   write("ARROW.TXT", "old");
   DosFiles files(dir_);
-  // Something in the way of the temporary file: nothing can be written.
-  fs::create_directory(dir_ / ".ARROW.TXT.tmp");
-  EXPECT_FALSE(files.replace_file("arrow.txt", "new"));
-  EXPECT_EQ(content("ARROW.TXT"), "old");
-  fs::remove(dir_ / ".ARROW.TXT.tmp");
-
   // A directory where the file should go cannot be replaced.
   fs::create_directory(dir_ / "CROSS.TXT");
   EXPECT_FALSE(files.replace_file("CROSS.TXT", "new"));

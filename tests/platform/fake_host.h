@@ -45,7 +45,6 @@ class FakeHost : public Host {
   void type_at(double at_s, std::string_view text) {
     for (char c : text) key_at(at_s, Key{static_cast<std::uint8_t>(c), 0});
   }
-  void screen_move_at(double at_s, int x, int y) { events.push_back({at_s, ScreenMove{x, y}}); }
   void driver_move_at(double at_s, int x, int y) { events.push_back({at_s, DriverMove{x, y}}); }
   void buttons_at(double at_s, int bits) { events.push_back({at_s, ButtonInput{bits}}); }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/mouse_call.h"
 #include "tests/platform/fake_host.h"
 
 namespace platform {
@@ -11,13 +12,6 @@ namespace {
 
 using testing::FakeHost;
 using testing::NothingLeft;
-
-Registers call(Machine& machine, std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0,
-               std::uint16_t dx = 0, const std::uint16_t* es_dx = nullptr) {
-  Registers r{ax, bx, cx, dx, es_dx};
-  machine.int33(r);
-  return r;
-}
 
 std::uint16_t vector_offset(const LowMemory& memory) {
   return static_cast<std::uint16_t>(memory.peek(0xCD) * 256 + memory.peek(0xCC));
@@ -48,7 +42,7 @@ TEST(MachineOptions, DriverIsInstalledOnlyWithTheDriverVector) {
     Machine machine{host, MachineOptions{vector, "."}};
     EXPECT_EQ(machine.mouse().installed(), installed);
     EXPECT_EQ(machine.memory().mouse_vector(), vector);
-    EXPECT_EQ(call(machine, 0).ax, installed ? 0xFFFF : 0);
+    EXPECT_EQ(mouse_call(machine, 0).ax, installed ? 0xFFFF : 0);
   }
 }
 
@@ -71,7 +65,7 @@ TEST(MachinePolling, IdlePollingSleepsUntilInput) {
   // With nothing more to come the next idle polls wait again.
   EXPECT_THROW(
       {
-        for (;;) call(machine, 3);
+        for (;;) mouse_call(machine, 3);
       },
       NothingLeft);
 }
@@ -83,13 +77,13 @@ TEST(MachinePolling, InputAndActivityResetTheIdleCount) {
   // A new mouse position on every poll: never idle, never a wait.
   for (int i = 0; i < 3 * kMostIdlePolls; ++i) {
     host.driver_move_at(0, 10 + i, 10);
-    call(machine, 3);
+    mouse_call(machine, 3);
   }
   // A program that keeps calling the driver, or pausing, is not idle either.
   for (int i = 0; i < 3 * kMostIdlePolls; ++i) {
-    call(machine, 3);
-    call(machine, 1);
-    call(machine, 3);
+    mouse_call(machine, 3);
+    mouse_call(machine, 1);
+    mouse_call(machine, 3);
     machine.timer().wait_ticks(1);
   }
   EXPECT_EQ(host.waits_for_input_alone(), 0);
@@ -98,7 +92,7 @@ TEST(MachinePolling, InputAndActivityResetTheIdleCount) {
   int idle_polls = 0;
   try {
     for (;;) {
-      call(machine, 3);
+      mouse_call(machine, 3);
       ++idle_polls;
     }
   } catch (const NothingLeft&) {
@@ -122,7 +116,7 @@ TEST(MachinePolling, PresentsOnlyWhenThePictureChanged) {
   machine.present_if_changed();
   EXPECT_EQ(host.presents, first);
 
-  call(machine, 1);  // show
+  mouse_call(machine, 1);  // show
   machine.present_if_changed();
   EXPECT_EQ(host.presents, first + 1);
   machine.mouse_driver_px(200, 100);
@@ -141,8 +135,8 @@ TEST(MachineCompose, PointerOnlyOnTheGraphicsScreenAndNeverInTheFramebuffer) {
   std::array<std::uint16_t, 32> black{};  // the whole 16x16 block black
   machine.display().set_mode(ScreenMode::Graphics640x480);
   machine.display().fill_px(0, 0, 639, 479, 14);
-  call(machine, 9, 0, 0, 0, black.data());
-  call(machine, 1);
+  mouse_call(machine, 9, 0, 0, 0, black.data());
+  mouse_call(machine, 1);
   machine.mouse_driver_px(300, 200);
 
   std::vector<std::uint8_t> frame;
@@ -206,7 +200,7 @@ TEST(MachinePolling, ProgramExitFromThePumpPassesThrough) {
   ExitingHost host;
   Machine machine{host};
   try {
-    for (;;) call(machine, 3);
+    for (;;) mouse_call(machine, 3);
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.status, 7);
   }

@@ -5,19 +5,13 @@
 #include <random>
 
 #include "platform/machine.h"
+#include "platform/mouse_call.h"
 #include "tests/platform/fake_host.h"
 
 namespace platform {
 namespace {
 
 using testing::FakeHost;
-
-Registers call(Machine& machine, std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0,
-               std::uint16_t dx = 0, const std::uint16_t* es_dx = nullptr) {
-  Registers r{ax, bx, cx, dx, es_dx};
-  machine.int33(r);
-  return r;
-}
 
 std::uint16_t reg(int value) { return static_cast<std::uint16_t>(value); }
 
@@ -28,10 +22,10 @@ struct MouseDriverTest : ::testing::Test {
 };
 
 TEST_F(MouseDriverTest, ResetReportsTwoButtonsHidesAndCentres) {
-  call(machine, 7, 0, 100);
-  call(machine, 1);
+  mouse_call(machine, 7, 0, 100);
+  mouse_call(machine, 1);
   machine.mouse_driver_px(50, 400);
-  const Registers r = call(machine, 0);
+  const Registers r = mouse_call(machine, 0);
   EXPECT_EQ(r.ax, 0xFFFF);
   EXPECT_EQ(r.bx, 3);
   EXPECT_EQ(mouse.visibility(), -1);
@@ -50,7 +44,7 @@ TEST_F(MouseDriverTest, ShowCountsUpToVisibleAndHideNests) {
       {1, 0}, {1, 0}, {1, 0}, {2, -1}, {2, -2}, {2, -3}, {1, -2}, {1, -1}, {1, 0}, {0, -1},
   };
   for (const auto& [function, expected] : steps) {
-    call(machine, reg(function));
+    mouse_call(machine, reg(function));
     EXPECT_EQ(mouse.visibility(), expected) << "after function " << function;
     EXPECT_EQ(mouse.visible(), expected == 0);
   }
@@ -59,7 +53,7 @@ TEST_F(MouseDriverTest, ShowCountsUpToVisibleAndHideNests) {
 TEST_F(MouseDriverTest, ReadReturnsButtonsAndPosition) {
   machine.mouse_driver_px(17, 33);
   machine.buttons(5);
-  const Registers r = call(machine, 3);
+  const Registers r = mouse_call(machine, 3);
   EXPECT_EQ(r.bx, 5);
   EXPECT_EQ(r.cx, 17);
   EXPECT_EQ(r.dx, 33);
@@ -67,8 +61,8 @@ TEST_F(MouseDriverTest, ReadReturnsButtonsAndPosition) {
 
 TEST_F(MouseDriverTest, RangesClipThePositionAndAcceptReversedLimits) {
   machine.mouse_driver_px(600, 470);
-  call(machine, 7, 0, 100, 500);
-  call(machine, 8, 0, 450, 200);  // given the wrong way round
+  mouse_call(machine, 7, 0, 100, 500);
+  mouse_call(machine, 8, 0, 450, 200);  // given the wrong way round
   EXPECT_EQ(mouse.min_x(), 100);
   EXPECT_EQ(mouse.max_x(), 500);
   EXPECT_EQ(mouse.min_y(), 200);
@@ -81,10 +75,10 @@ TEST_F(MouseDriverTest, RangesClipThePositionAndAcceptReversedLimits) {
   EXPECT_EQ(mouse.y(), 200);
 
   // The demos' ranges: the limit 640 x 480 is reachable.
-  call(machine, 7, 0, 0, 640);
-  call(machine, 8, 0, 0, 480);
+  mouse_call(machine, 7, 0, 0, 640);
+  mouse_call(machine, 8, 0, 0, 480);
   machine.mouse_driver_px(9999, 9999);
-  const Registers r = call(machine, 3);
+  const Registers r = mouse_call(machine, 3);
   EXPECT_EQ(r.cx, 640);
   EXPECT_EQ(r.dx, 480);
 }
@@ -98,8 +92,8 @@ TEST_F(MouseDriverTest, ScreenPixelsMapOntoTheWholeRange) {
       {640, 480, 639, 479, 640, 480}, {640, 480, 0, 0, 0, 0},         {640, 480, 5000, -3, 640, 0},
   };
   for (const Case& c : cases) {
-    call(machine, 7, 0, 0, reg(c.max_x));
-    call(machine, 8, 0, 0, reg(c.max_y));
+    mouse_call(machine, 7, 0, 0, reg(c.max_x));
+    mouse_call(machine, 8, 0, 0, reg(c.max_y));
     machine.mouse_screen_px(c.screen_x, c.screen_y);
     EXPECT_EQ(mouse.x(), c.driver_x) << c.screen_x << " with max " << c.max_x;
     EXPECT_EQ(mouse.y(), c.driver_y) << c.screen_y << " with max " << c.max_y;
@@ -109,7 +103,7 @@ TEST_F(MouseDriverTest, ScreenPixelsMapOntoTheWholeRange) {
 TEST_F(MouseDriverTest, SetPointerCopiesTheWordsAndSignedHotSpot) {
   std::array<std::uint16_t, 32> words{};
   for (std::size_t i = 0; i < words.size(); ++i) words[i] = static_cast<std::uint16_t>(0x1111 * (i % 16));
-  call(machine, 9, 0xFFFF, 7, 0, words.data());
+  mouse_call(machine, 9, 0xFFFF, 7, 0, words.data());
   const auto taken = words;
   words.fill(0xABCD);  // the caller reuses its buffer; the driver keeps its copy
   EXPECT_EQ(mouse.image(), taken);
@@ -118,11 +112,11 @@ TEST_F(MouseDriverTest, SetPointerCopiesTheWordsAndSignedHotSpot) {
 }
 
 TEST_F(MouseDriverTest, LogsEveryCallButReads) {
-  call(machine, 0);
-  call(machine, 3);
-  call(machine, 1);
-  call(machine, 3);
-  call(machine, 7, 0, 0, 640);
+  mouse_call(machine, 0);
+  mouse_call(machine, 3);
+  mouse_call(machine, 1);
+  mouse_call(machine, 3);
+  mouse_call(machine, 7, 0, 0, 640);
   ASSERT_EQ(mouse.calls().size(), 3u);
   EXPECT_EQ(mouse.calls()[0].ax, 0);
   EXPECT_EQ(mouse.calls()[1].ax, 1);
@@ -140,13 +134,13 @@ TEST_P(NoDriverTest, EveryFunctionIsHarmless) {
   machine.mouse_driver_px(100, 100);
   machine.buttons(3);
 
-  EXPECT_EQ(call(machine, 0).ax, 0);
+  EXPECT_EQ(mouse_call(machine, 0).ax, 0);
   std::array<std::uint16_t, 32> words{};
-  call(machine, 9, 4, 4, 0, words.data());
-  call(machine, 7, 0, 10, 20);
-  call(machine, 1);
-  call(machine, 1);
-  const Registers r = call(machine, 3, 0, 77, 88);
+  mouse_call(machine, 9, 4, 4, 0, words.data());
+  mouse_call(machine, 7, 0, 10, 20);
+  mouse_call(machine, 1);
+  mouse_call(machine, 1);
+  const Registers r = mouse_call(machine, 3, 0, 77, 88);
   EXPECT_EQ(r.bx, 0);
   EXPECT_EQ(r.cx, 0);
   EXPECT_EQ(r.dx, 0);
@@ -168,8 +162,8 @@ TEST_F(MouseDriverTest, CompositeGivesTheFourPixelKinds) {
   words[0] = 0xC000;            // columns 0, 1: screen mask 1
   words[16] = 0x4000 | 0x1000;  // column 1 and 3: cursor mask 1
   for (int row = 1; row < 16; ++row) words[static_cast<std::size_t>(row)] = 0xFFFF;  // transparent
-  call(machine, 9, 2, 1, 0, words.data());
-  call(machine, 1);
+  mouse_call(machine, 9, 2, 1, 0, words.data());
+  mouse_call(machine, 1);
   machine.mouse_driver_px(102, 51);  // top-left of the image at (100, 50)
 
   std::vector<std::uint8_t> frame(640 * 480, 10);
@@ -188,11 +182,11 @@ TEST_F(MouseDriverTest, CompositeGivesTheFourPixelKinds) {
 
 TEST_F(MouseDriverTest, HiddenPointerIsNotDrawn) {
   std::array<std::uint16_t, 32> words{};  // an all-black block
-  call(machine, 9, 0, 0, 0, words.data());
+  mouse_call(machine, 9, 0, 0, 0, words.data());
   std::vector<std::uint8_t> frame(640 * 480, 7);
   mouse.composite(frame.data());
   EXPECT_EQ(std::count(frame.begin(), frame.end(), 7), 640 * 480);
-  call(machine, 1);
+  mouse_call(machine, 1);
   mouse.composite(frame.data());
   EXPECT_EQ(std::count(frame.begin(), frame.end(), 7), 640 * 480 - 256);
 }
@@ -208,16 +202,16 @@ TEST_F(MouseDriverTest, CompositeMatchesTheReferenceAtEveryEdge) {
   const int xs[] = {0, 1, 7, 15, 16, 320, 624, 625, 630, 638, 639, 640};
   const int ys[] = {0, 1, 8, 15, 240, 464, 465, 470, 478, 479, 480};
   const int hots[] = {0, 5, 15, -3, 20};
-  call(machine, 7, 0, 0, 640);
-  call(machine, 8, 0, 0, 480);
-  call(machine, 1);
+  mouse_call(machine, 7, 0, 0, 640);
+  mouse_call(machine, 8, 0, 0, 480);
+  mouse_call(machine, 1);
   int compared = 0;
   for (int hot : hots) {
     for (int x : xs) {
       for (int y : ys) {
         std::array<std::uint16_t, 32> words{};
         for (auto& w : words) w = static_cast<std::uint16_t>(word(random));
-        call(machine, 9, reg(hot), reg(hot / 2), 0, words.data());
+        mouse_call(machine, 9, reg(hot), reg(hot / 2), 0, words.data());
         machine.mouse_driver_px(x, y);
         std::vector<std::uint8_t> fast = screen;
         std::vector<std::uint8_t> slow = screen;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "shape/file_forms.h"
 #include "shape/shape_file.h"
 
 namespace shape {
@@ -326,6 +328,31 @@ TEST(FileForms, ExtensionsTheEditorWrites) {
   EXPECT_EQ(written_extension(FileForm::Basic), "bas");
   EXPECT_EQ(written_extension(FileForm::C), "c");
   EXPECT_EQ(written_extension(FileForm::Pascal), "PAS");
+}
+
+// The table's rows against each other and against their own codecs: letters and
+// extensions pick one row each, the first line a row's writer makes names that row, and
+// every row has a fuzz corpus (the fuzz targets are made from the corpus folders).
+TEST(FormTable, EveryRowIsFoundByItsLettersExtensionsAndFirstLine) {
+  for (const FileFormRow& row : kFileForms) {
+    SCOPED_TRACE(std::string(row.name));
+    EXPECT_EQ(file_form_row(row.form).name, row.name);
+    EXPECT_NE(row.get_letters.find(row.put_letter), std::string_view::npos);
+    EXPECT_EQ(form_of_put_letter(std::string(1, row.put_letter)), row.form);
+    EXPECT_EQ(form_of_put_letter(std::string(1, static_cast<char>(row.put_letter + 'a' - 'A'))), row.form);
+    for (const char letter : row.get_letters) EXPECT_EQ(form_of_get_letter(std::string(1, letter)), row.form);
+    EXPECT_EQ(form_of_extension(row.extension), row.form);
+    EXPECT_EQ(form_of_extension(row.written_extension), row.form);
+    EXPECT_EQ(form_of_first_line(row.write("arrow", arrow_on_its_tip())), row.form);
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(GLYPH_SHAPE_FUZZ_CORPUS) / row.name));
+  }
+  EXPECT_EQ(form_of_put_letter("T"), std::nullopt);  // GET's letter only
+  EXPECT_EQ(form_of_get_letter("t"), FileForm::Data);
+  EXPECT_EQ(form_of_put_letter("BASIC"), std::nullopt);
+  EXPECT_EQ(form_of_put_letter(""), std::nullopt);
+  EXPECT_EQ(form_of_extension("bak"), std::nullopt);
+  EXPECT_EQ(form_of_first_line("no signature here\r\n"), std::nullopt);
+  EXPECT_EQ(form_of_first_line("' " + std::string(kSignature) + "\r\n"), FileForm::Data);
 }
 
 }  // namespace

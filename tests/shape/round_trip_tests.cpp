@@ -3,16 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "shape/file_forms.h"
 #include "shape/shape_file.h"
 
 namespace shape {
 namespace {
 
-constexpr FileForm kForms[] = {FileForm::Data, FileForm::Basic, FileForm::C, FileForm::Pascal};
+constexpr auto kForms = [] {
+  std::array<FileForm, kFileForms.size()> forms{};
+  for (std::size_t i = 0; i < forms.size(); ++i) forms[i] = kFileForms[i].form;
+  return forms;
+}();
 constexpr int kShapes = 2000;
 
 std::string random_name(std::mt19937& rng, int kind) {
@@ -59,10 +65,10 @@ TEST(RoundTrip, EveryFormReadsBackWhatItWrites) {
     for (const FileForm form : kForms) {
       const std::string bytes = write_shape_file(form, name, shape);
       ASSERT_EQ(read_shape_file(form, bytes), shape)
-          << "form " << static_cast<int>(form) << " name '" << name << "'\n"
+          << "form " << file_form_row(form).name << " name '" << name << "'\n"
           << bytes;
       ASSERT_EQ(read_shape_file(form, without_cr(bytes)), shape)
-          << "LF only, form " << static_cast<int>(form);
+          << "LF only, form " << file_form_row(form).name;
     }
   }
 }

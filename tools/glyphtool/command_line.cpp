@@ -43,6 +43,7 @@ bool option_fits(std::string_view option, Command command) {
                                                     "--invert"};
   static const std::set<std::string_view> kPicture = {"--scale", "--background", "--mark-hot"};
   if (option == "--from" || option == "--hot") return true;
+  if (option == "--force") return command != Command::Show;
   if (kWriting.contains(option)) return command == Command::Convert || command == Command::Transform;
   if (kSteps.contains(option)) return command == Command::Transform;
   if (kPicture.contains(option)) return command == Command::Render;
@@ -123,6 +124,8 @@ std::string take_option(std::string_view option, const std::string& value, Optio
       return bad + " (checker, light or dark)";
   } else if (option == "--mark-hot") {
     o.mark_hot = true;
+  } else if (option == "--force") {
+    o.force = true;
   } else if (option == "--rotate") {
     const auto degrees = integer(value);
     if (!degrees || (*degrees != 90 && *degrees != 180 && *degrees != 270)) return bad + " (90, 180 or 270)";
@@ -195,7 +198,7 @@ ParsedLine parse_command_line(const std::vector<std::string>& args) {
     const auto equals = arg.find('=');
     const std::string option = arg.substr(0, equals);
     if (!option_fits(option, o.command) && !takes_value(option) && option != "--flip-h" &&
-        option != "--flip-v" && option != "--invert" && option != "--mark-hot")
+        option != "--flip-v" && option != "--invert" && option != "--mark-hot" && option != "--force")
       return failure("unknown option '" + option + "' (try --help)");
     if (!option_fits(option, o.command))
       return failure(option + " does not go with " + command_name(o.command) + " (try --help)");

@@ -4,9 +4,14 @@
 
 #include <ostream>
 
+#include "files/printable_name.h"
+
 #include "tools/glyphtool/options.h"
 
 namespace glyphtool {
+
+// File names in messages are escaped: a failure stays one line whatever the name holds.
+using files::printable_name;
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;

@@ -23,31 +23,33 @@ struct Job {
 bool convert_one(const Job& job, const Options& o, std::set<std::string>& written, std::ostream& err) {
   ReadResult read = load_shape(job.in, o.from, o.hot);
   if (!read.shape) {
-    err << "glyphtool: " << job.in << ": " << read.error << "\n";
+    err << "glyphtool: " << printable_name(job.in) << ": " << read.error << "\n";
     return false;
   }
   shape::CursorShape shape = *read.shape;
   if (!o.steps.empty()) {
     if (!hot_spot_is_cell(shape) && !hot_spot_is_unmarked(shape))
-      err << "glyphtool: " << job.in << ": warning: hot spot hotcol " << shape.hotcol << ", hotrow "
-          << shape.hotrow << " names no cell; left as it is\n";
+      err << "glyphtool: " << printable_name(job.in) << ": warning: hot spot hotcol " << shape.hotcol
+          << ", hotrow " << shape.hotrow << " names no cell; left as it is\n";
     shape = apply_steps(shape, o.steps);
   }
   const EncodeSettings settings{o.name.value_or(base_name(job.in)), o.cur_size, o.xcursor_sizes, o.inverted};
   const Encoded encoded = encode_shape(job.form, job.out, shape, settings);
   if (!encoded.error.empty()) {
-    err << "glyphtool: " << job.out << ": " << encoded.error << "\n";
+    err << "glyphtool: " << printable_name(job.out) << ": " << encoded.error << "\n";
     return false;
   }
   for (const OutputFile& file : encoded.files)
     if (written.contains(file.path)) {
-      err << "glyphtool: " << job.in << ": " << file.path << " is written from an earlier input already\n";
+      err << "glyphtool: " << printable_name(job.in) << ": " << printable_name(file.path)
+          << " is written from an earlier input already\n";
       return false;
     }
   for (const std::string& warning : encoded.warnings)
-    err << "glyphtool: " << job.out << ": warning: " << warning << "\n";
+    err << "glyphtool: " << printable_name(job.out) << ": warning: " << warning << "\n";
   for (const OutputFile& file : encoded.files) written.insert(file.path);
-  if (const std::string why = write_files(encoded.files); !why.empty()) {
+  if (const std::string why = write_files(encoded.files, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
+      !why.empty()) {
     err << "glyphtool: " << why << "\n";
     return false;
   }
@@ -62,11 +64,12 @@ int convert_command(const Options& o, std::ostream& err) {
     const std::string& out = o.files[1];
     const auto form = o.to ? o.to : form_of_path(out);
     if (!form) {
-      err << "glyphtool: " << out << ": unknown form; name it with --to (" << form_list() << ")\n";
+      err << "glyphtool: " << printable_name(out) << ": unknown form; name it with --to (" << form_list()
+          << ")\n";
       return kExitFailure;
     }
     if (is_directory(out)) {
-      err << "glyphtool: " << out << ": is a directory (use --out-dir)\n";
+      err << "glyphtool: " << printable_name(out) << ": is a directory (use --out-dir)\n";
       return kExitFailure;
     }
     jobs.push_back({o.files[0], out, *form});

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/safe_write.h"
+#include "files/printable_name.h"
+
 namespace glyphtool {
 
 namespace {
@@ -16,27 +19,6 @@ namespace {
 constexpr std::size_t kLargestInput = 16U << 20;
 
 std::string reason() { return std::strerror(errno); }
-
-// A name beside the target that no other run picks: leading dot, process id, counter.
-std::string temporary_beside(const std::string& target, int serial) {
-  const auto slash = target.find_last_of('/');
-  const std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  const std::string file = slash == std::string::npos ? target : target.substr(slash + 1);
-  return dir + "." + file + ".glyphtool-" + std::to_string(::getpid()) + "-" + std::to_string(serial);
-}
-
-bool write_all(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -79,51 +61,21 @@ bool is_directory(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::string write_files(const std::vector<OutputFile>& files) {
-  static int serial = 0;
-  std::vector<std::string> temporaries;
-  const auto discard = [&temporaries] {
-    for (const std::string& t : temporaries) ::unlink(t.c_str());
-  };
-  for (const OutputFile& file : files) {
-    if (is_directory(file.path)) {
-      discard();
-      return file.path + ": is a directory";
-    }
-    const std::string temporary = temporary_beside(file.path, ++serial);
-    // 0666 less the umask, as any ordinary file the user creates.
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-      const std::string why = file.path + ": cannot write: " + reason();
-      discard();
-      return why;
-    }
-    temporaries.push_back(temporary);
-    const bool written = write_all(fd, file.bytes);
-    const int write_errno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-      if (!written) errno = write_errno;
-      const std::string why = file.path + ": cannot write: " + reason();
-      discard();
-      return why;
-    }
-  }
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (::rename(temporaries[i].c_str(), files[i].path.c_str()) != 0) {
-      const std::string why = files[i].path + ": cannot write: " + reason();
-      for (std::size_t j = i; j < temporaries.size(); ++j) ::unlink(temporaries[j].c_str());
-      return why;
-    }
-  }
-  return {};
+std::string write_files(const std::vector<OutputFile>& files, ReadOnly read_only) {
+  std::vector<files::FileToWrite> targets;
+  targets.reserve(files.size());
+  for (const OutputFile& file : files) targets.push_back({file.path, file.bytes});
+  const files::WriteRules rules{
+      read_only == ReadOnly::Replace ? files::ReadOnly::replace : files::ReadOnly::refuse,
+      files::NotRegular::write_into, "--force replaces it"};
+  return files::write_files(targets, rules);
 }
 
 std::string make_directory(const std::string& path) {
   std::error_code error;
   if (is_directory(path)) return {};
   std::filesystem::create_directories(path, error);
-  if (error) return path + ": cannot create the directory: " + error.message();
+  if (error) return files::printable_name(path) + ": cannot create the directory: " + error.message();
   return {};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The one place that touches the file system. Output never appears half-written: every
 // file goes to a temporary name beside its target first and is renamed into place only
-// when all of a call's files are complete.
+// when all of a call's files are complete (the safe write of files/).
 
 #include <optional>
 #include <string>
@@ -24,9 +24,14 @@ struct OutputFile {
   std::string bytes;
 };
 
-// Writes all files or none (a failed rename of a later file leaves the earlier ones).
-// Returns an empty string on success, else a one-line reason naming the file.
-std::string write_files(const std::vector<OutputFile>& files);
+enum class ReadOnly { Refuse, Replace };  // Replace: --force
+
+// Writes all files or none (a failed rename of a later file leaves the earlier ones),
+// each through a flushed temporary renamed over it; a replaced file keeps its mode and
+// group. A FIFO, device or terminal (or a link to one) is written into as it is. A
+// read-only file is refused unless `read_only` says Replace. Returns an empty string on
+// success, else a one-line reason naming the file, escaped.
+std::string write_files(const std::vector<OutputFile>& files, ReadOnly read_only = ReadOnly::Refuse);
 
 // Creates the directory (and its parents) when missing; empty string on success.
 std::string make_directory(const std::string& path);

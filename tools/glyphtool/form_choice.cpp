@@ -5,15 +5,24 @@
 #include <string>
 #include <utility>
 
+#include "shape/file_forms.h"
+
 namespace glyphtool {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Form>, 10> kForms = {{
-    {"txt", Form::Data},
-    {"bas", Form::Basic},
-    {"c", Form::C},
-    {"pas", Form::Pascal},
+// The editor's forms come first in Form, in the order of the form table, so a Form below
+// kEditorForms is the table row of that index.
+constexpr std::size_t kEditorForms = shape::kFileForms.size();
+static_assert(static_cast<std::size_t>(Form::Cur) == kEditorForms);
+static_assert([] {
+  for (std::size_t i = 0; i < kEditorForms; ++i)
+    if (static_cast<std::size_t>(shape::kFileForms[i].form) != i) return false;
+  return true;
+}());
+
+// The other formats, by the name --from/--to take.
+constexpr std::array<std::pair<std::string_view, Form>, 6> kOtherForms = {{
     {"cur", Form::Cur},
     {"xcursor", Form::Xcursor},
     {"xbm", Form::Xbm},
@@ -22,12 +31,15 @@ constexpr std::array<std::pair<std::string_view, Form>, 10> kForms = {{
     {"asm", Form::Asm},
 }};
 
+Form form_of(shape::FileForm editor) { return static_cast<Form>(editor); }
+
 }  // namespace
 
 std::optional<Form> form_named(std::string_view name) {
+  if (const auto editor = shape::form_of_extension(name)) return form_of(*editor);
   std::string lower(name);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const auto& [text, form] : kForms)
+  for (const auto& [text, form] : kOtherForms)
     if (lower == text) return form;
   return std::nullopt;
 }
@@ -41,7 +53,8 @@ std::optional<Form> form_of_path(std::string_view path) {
 }
 
 std::string_view form_name(Form form) {
-  for (const auto& [text, f] : kForms)
+  if (const auto editor = editor_form(form)) return shape::file_form_row(*editor).extension;
+  for (const auto& [text, f] : kOtherForms)
     if (f == form) return text;
   return "txt";
 }
@@ -51,28 +64,25 @@ std::string_view output_extension(Form form) {
   return form_name(form);
 }
 
-std::string_view form_list() { return "txt, bas, c, pas, cur, xcursor, xbm, png, pic, asm"; }
+std::string_view form_list() {
+  static const std::string list = [] {
+    std::string names;
+    for (const shape::FileFormRow& row : shape::kFileForms) names += std::string(row.extension) + ", ";
+    for (const auto& [text, form] : kOtherForms) names += std::string(text) + ", ";
+    names.resize(names.size() - 2);
+    return names;
+  }();
+  return list;
+}
 
 std::optional<shape::FileForm> editor_form(Form form) {
-  switch (form) {
-    case Form::Data: return shape::FileForm::Data;
-    case Form::Basic: return shape::FileForm::Basic;
-    case Form::C: return shape::FileForm::C;
-    case Form::Pascal: return shape::FileForm::Pascal;
-    default: return std::nullopt;
-  }
+  const auto index = static_cast<std::size_t>(form);
+  if (index < kEditorForms) return shape::kFileForms[index].form;
+  return std::nullopt;
 }
 
 std::optional<shape::FileForm> editor_form_of_content(std::string_view bytes) {
-  std::string_view first = bytes.substr(0, bytes.find('\n'));
-  if (first.ends_with('\r')) first.remove_suffix(1);
-  const auto at = first.find(shape::kSignature);
-  if (at == std::string_view::npos) return std::nullopt;
-  const std::string_view before = first.substr(0, at);
-  if (before == "REM ") return shape::FileForm::Basic;
-  if (before == "/* ") return shape::FileForm::C;
-  if (before == "{ ") return shape::FileForm::Pascal;
-  return shape::FileForm::Data;
+  return shape::form_of_first_line(bytes);
 }
 
 }  // namespace glyphtool

@@ -10,6 +10,7 @@
 
 namespace glyphtool {
 
+// The editor's forms first, in the order of shape/file_forms.h's table.
 enum class Form { Data, Basic, C, Pascal, Cur, Xcursor, Xbm, Png, Pic, Asm };
 
 // "txt", "bas", "c", "pas", "cur", "xcursor", "xbm", "png", "pic", "asm", any letter case.

@@ -52,6 +52,8 @@ Options:
   --background KIND    render: checker, light or dark (default checker);
                        inverted pixels show the background inverted
   --mark-hot           render: outline the hot-spot pixel in red
+  --force              replace read-only outputs too (without it they are
+                       refused, as cp would ask)
   --flip-h, --flip-v   transform: mirror left-right, top-bottom
   --rotate 90|180|270  transform: rotate clockwise
   --shift DX,DY        transform: move right and down, wrapping round
@@ -67,9 +69,16 @@ Hot spot:
   unmarked; reading them back gives hotcol = x + 1, hotrow = y + 1.
   Transforms move the hot spot with its pixel.
 
+Outputs:
+  A regular output file is written to a hidden temporary beside it and
+  renamed over the old one when complete; it keeps the old file's mode and
+  group. A FIFO, terminal or device (or a link to one, such as /dev/stdout)
+  is written into as it is. SIGINT and SIGTERM remove the temporary being
+  written; outputs already finished stay.
+
 Exit status: 0 on success, 1 when a file could not be read or written, 2 for
-a usage error. Every failure is one line on stderr, and no partial output
-file is left behind.
+a usage error. Every failure is one line on stderr (file names escaped), and
+no partial output file is left behind.
 )";
 }
 

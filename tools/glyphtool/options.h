@@ -30,6 +30,7 @@ struct Options {
   int scale = kDefaultScale;
   Background background = Background::Checker;
   bool mark_hot = false;
+  bool force = false;                // --force: read-only outputs are replaced too
   std::vector<TransformStep> steps;  // in command-line order
 };
 

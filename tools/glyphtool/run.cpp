@@ -1,5 +1,6 @@
 #include "tools/glyphtool/run.h"
 
+#include "files/printable_name.h"
 #include "tools/glyphtool/command_line.h"
 #include "tools/glyphtool/commands.h"
 
@@ -10,7 +11,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   switch (line.kind) {
     case ParsedLine::Kind::Help: out << help_text(); return kExitOk;
     case ParsedLine::Kind::Version: out << version_text(); return kExitOk;
-    case ParsedLine::Kind::Error: err << "glyphtool: " << line.error << "\n"; return kExitUsage;
+    case ParsedLine::Kind::Error:
+      err << "glyphtool: " << files::printable_name(line.error) << "\n";
+      return kExitUsage;
     case ParsedLine::Kind::Run: break;
   }
   switch (line.options.command) {

@@ -1,5 +1,6 @@
 #include "tools/glyphtool/shape_codecs.h"
 
+#include "shape/file_forms.h"
 #include "shape/shape_file.h"
 #include "tools/glyphtool/asm_format.h"
 #include "tools/glyphtool/cur_format.h"
@@ -13,15 +14,7 @@ namespace glyphtool {
 
 namespace {
 
-std::string_view editor_form_title(shape::FileForm form) {
-  switch (form) {
-    case shape::FileForm::Data: return "data file (txt)";
-    case shape::FileForm::Basic: return "BASIC form (bas)";
-    case shape::FileForm::C: return "C form (c)";
-    case shape::FileForm::Pascal: return "Pascal form (pas)";
-  }
-  return "data file";
-}
+std::string_view editor_form_title(shape::FileForm form) { return shape::file_form_row(form).title; }
 
 ReadResult decode_editor_form(shape::FileForm extension_form, FormSource source, std::string_view bytes) {
   if (source == FormSource::Named) {

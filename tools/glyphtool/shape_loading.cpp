@@ -1,5 +1,6 @@
 #include "tools/glyphtool/shape_loading.h"
 
+#include "files/printable_name.h"
 #include "tools/glyphtool/file_access.h"
 #include "tools/glyphtool/shape_codecs.h"
 #include "tools/glyphtool/xbm_format.h"
@@ -34,7 +35,8 @@ ReadResult load_shape(const std::string& path, std::optional<Form> from, std::op
     const std::string mask_path = xbm_mask_path(path);
     if (mask_path != path && file_exists(mask_path)) {
       mask = read_file(mask_path);
-      if (!mask.bytes) return ReadResult::fail("the mask " + mask_path + ": " + mask.error);
+      if (!mask.bytes)
+        return ReadResult::fail("the mask " + files::printable_name(mask_path) + ": " + mask.error);
       in.companion = *mask.bytes;
     }
   }

@@ -1,0 +1,50 @@
+# Dependency levels: a library may use only libraries of a lower level, by linking and by
+# including. glyph_levels(0 a b 1 c 2 d e) names each level's targets (targets not built
+# are skipped); the configure step stops with a message naming the offending target, link
+# or include when a target reaches into its own level or a higher one outside its own
+# folder (the libraries of one folder may use each other).
+
+function(glyph_levels)
+  set(level "")
+  set(targets "")
+  set(folders "")
+  foreach(item IN LISTS ARGN)
+    if(item MATCHES "^[0-9]+$")
+      set(level ${item})
+    elseif(TARGET ${item})
+      set(level_of_${item} ${level})
+      get_target_property(dir ${item} SOURCE_DIR)
+      file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${dir})
+      set(folder_of_${item} ${folder})
+      set(level_of_folder_${folder} ${level})
+      list(APPEND targets ${item})
+      list(APPEND folders ${folder})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+
+  foreach(target IN LISTS targets)
+    set(own ${level_of_${target}})
+    get_target_property(links ${target} LINK_LIBRARIES)
+    foreach(link IN LISTS links)
+      if(DEFINED level_of_${link} AND NOT level_of_${link} LESS own
+         AND NOT folder_of_${link} STREQUAL folder_of_${target})
+        message(FATAL_ERROR "${target} (level ${own}) links ${link} (level ${level_of_${link}})")
+      endif()
+    endforeach()
+    set(own_folder ${folder_of_${target}})
+    file(GLOB sources ${PROJECT_SOURCE_DIR}/${own_folder}/*.h ${PROJECT_SOURCE_DIR}/${own_folder}/*.cpp)
+    foreach(source IN LISTS sources)
+      file(STRINGS ${source} includes REGEX "^#include \"")
+      foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" included "${line}")
+        foreach(folder IN LISTS folders)
+          if(included MATCHES "^${folder}/" AND NOT folder STREQUAL own_folder
+             AND NOT level_of_folder_${folder} LESS own)
+            message(FATAL_ERROR "${source} (level ${own}) includes ${included} (level ${level_of_folder_${folder}})")
+          endif()
+        endforeach()
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()

@@ -1,0 +1,188 @@
+#include "files/safe_write.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "files/printable_name.h"
+#include "files/signal_cleanup.h"
+#include "files/temporary_file.h"
+
+namespace files {
+
+namespace {
+
+constexpr mode_t kNewFileMode = 0666;  // less the umask, as any file the user creates
+
+// How one target is written, decided before anything is.
+struct Plan {
+  const FileToWrite* file = nullptr;
+  std::string directory;                // "" or ending in "/"
+  bool write_into = false;              // no regular file: written into as it is
+  std::optional<struct stat> replaced;  // the regular file that is replaced
+  std::string temporary;                // once written and closed
+};
+
+std::string failure(const std::string& path, std::string_view why) {
+  return printable_name(path) + ": " + std::string(why);
+}
+
+std::string failure_errno(const std::string& path, int error) {
+  return failure(path, std::string("cannot write: ") + std::strerror(error));
+}
+
+std::string directory_of(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Root may write anything, so for root a file is read-only when nobody may write it.
+bool is_read_only(const std::string& path, const struct stat& status) {
+  if (::geteuid() == 0) return (status.st_mode & 0222) == 0;
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
+// What the target is and how it will be written; an error text when it must not be.
+std::string plan(const FileToWrite& file, const WriteRules& rules, Plan& out) {
+  out.file = &file;
+  out.directory = directory_of(file.path);
+  struct stat status {};
+  if (::stat(file.path.c_str(), &status) == 0) {
+    if (S_ISDIR(status.st_mode)) return failure(file.path, "is a directory");
+    if (!S_ISREG(status.st_mode)) {
+      if (rules.not_regular == NotRegular::refuse) return failure(file.path, "is not a regular file");
+      out.write_into = true;
+      return {};
+    }
+    if (rules.read_only == ReadOnly::refuse && is_read_only(file.path, status)) {
+      std::string why = "is read-only";
+      if (!rules.read_only_advice.empty()) why += " (" + std::string(rules.read_only_advice) + ")";
+      return failure(file.path, why);
+    }
+    out.replaced = status;
+    return {};
+  }
+  const int stat_error = errno;
+  if (stat_error != ENOENT) return failure_errno(file.path, stat_error);
+  struct stat link {};
+  if (::lstat(file.path.c_str(), &link) == 0 && rules.not_regular == NotRegular::refuse)
+    return failure(file.path, "is a link to nothing");
+  return {};
+}
+
+// The new content in a complete, flushed temporary beside the target.
+std::string write_temporary(Plan& p) {
+  remove_leftovers(p.directory);
+  const mode_t mode = p.replaced ? 0600 : kNewFileMode;
+  Temporary temporary = create_temporary(p.directory, mode);
+  if (temporary.fd < 0) return failure_errno(p.file->path, temporary.error);
+  bool ok = write_all(temporary.fd, p.file->bytes);
+  if (ok && p.replaced) {
+    // The group first: changing it clears set-id bits that the mode then restores.
+    if (::fchown(temporary.fd, static_cast<uid_t>(-1), p.replaced->st_gid) != 0) errno = 0;
+    ok = ::fchmod(temporary.fd, p.replaced->st_mode & 07777) == 0;
+  }
+  ok = ok && ::fsync(temporary.fd) == 0;
+  const int error = errno;
+  ok = ::close(temporary.fd) == 0 && ok;
+  if (!ok) {
+    ::unlink(temporary.path.c_str());
+    unregister_temporary(temporary.path);
+    return failure_errno(p.file->path, error != 0 ? error : errno);
+  }
+  p.temporary = std::move(temporary.path);
+  return {};
+}
+
+// A FIFO, terminal or device is written into, as a shell's redirection would.
+std::string write_into(const Plan& p) {
+  const int fd = ::open(p.file->path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return failure_errno(p.file->path, errno);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) {
+    ::close(fd);
+    return failure(p.file->path, "changed while it was being written");
+  }
+  const bool written = write_all(fd, p.file->bytes);
+  const int error = errno;
+  if (::close(fd) != 0 && written) return failure_errno(p.file->path, errno);
+  return written ? std::string() : failure_errno(p.file->path, error);
+}
+
+void discard(std::vector<Plan>& plans, std::size_t from) {
+  for (std::size_t i = from; i < plans.size(); ++i) {
+    if (plans[i].temporary.empty()) continue;
+    ::unlink(plans[i].temporary.c_str());
+    unregister_temporary(plans[i].temporary);
+    plans[i].temporary.clear();
+  }
+}
+
+void sync_directory(const std::string& directory) {
+  const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::string write_files(std::span<const FileToWrite> files, const WriteRules& rules) {
+  std::vector<Plan> plans(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (std::string why = plan(files[i], rules, plans[i]); !why.empty()) return why;
+  }
+  for (Plan& p : plans) {
+    if (p.write_into) continue;
+    if (std::string why = write_temporary(p); !why.empty()) {
+      discard(plans, 0);
+      return why;
+    }
+  }
+  std::set<std::string> directories;
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    Plan& p = plans[i];
+    if (p.write_into) {
+      if (std::string why = write_into(p); !why.empty()) {
+        discard(plans, i);
+        return why;
+      }
+      continue;
+    }
+    if (::rename(p.temporary.c_str(), p.file->path.c_str()) != 0) {
+      const int error = errno;
+      discard(plans, i);
+      return failure_errno(p.file->path, error);
+    }
+    unregister_temporary(p.temporary);
+    p.temporary.clear();
+    directories.insert(p.directory);
+  }
+  for (const std::string& directory : directories) sync_directory(directory);
+  return {};
+}
+
+std::string write_file(const std::string& path, std::string_view bytes, const WriteRules& rules) {
+  const FileToWrite file{path, bytes};
+  return write_files(std::span<const FileToWrite>(&file, 1), rules);
+}
+
+}  // namespace files

@@ -1,0 +1,44 @@
+#pragma once
+// The one way this project writes a file: whole or not at all.
+//
+// A regular file (or a name that does not exist yet) is written to a new hidden temporary
+// beside it, flushed to the disk, and renamed over the old one, so a reader sees the old
+// file or the complete new one and a failure of any kind leaves the old one as it was. A
+// replaced file keeps its permission bits, and its group where the writer may set it. A
+// symbolic link to a regular file is replaced by the new file. What is no regular file (a
+// FIFO, a terminal, a device, or a link to one) is written into as it is, as `cat > FILE`
+// does, or refused, as the rules say.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace files {
+
+enum class ReadOnly { refuse, replace };
+enum class NotRegular { write_into, refuse };
+
+struct WriteRules {
+  // A regular file without write permission for this user (for root: for anybody).
+  ReadOnly read_only = ReadOnly::refuse;
+  // A FIFO, device or socket, a link to one, or a link that leads nowhere.
+  NotRegular not_regular = NotRegular::write_into;
+  // Appended to the message that refuses a read-only file, e.g. "--force replaces it".
+  std::string_view read_only_advice;
+};
+
+struct FileToWrite {
+  std::string path;
+  std::string_view bytes;  // owned by the caller until the call returns
+};
+
+// Writes every file, or leaves every target as it was when one cannot be written (only a
+// failing rename part-way through a set leaves the files before it replaced). Files that
+// are not regular are written into after every temporary is complete. Returns an empty
+// string on success, else one line: the file's name (escaped as printable_name does), a
+// colon, and why.
+std::string write_files(std::span<const FileToWrite> files, const WriteRules& rules);
+
+std::string write_file(const std::string& path, std::string_view bytes, const WriteRules& rules);
+
+}  // namespace files

@@ -1,0 +1,24 @@
+#pragma once
+// Temporaries that an interrupted program leaves behind, removed as it ends.
+
+#include <string>
+
+namespace files {
+
+// From now on SIGINT and SIGTERM first remove every temporary file still being written,
+// then end the program by the same signal (so the caller sees it was interrupted). Files
+// already renamed into place stay. Called once, early, by a program whose only threads
+// are the one that writes; a program with signal handlers of its own does not call it.
+void remove_temporaries_on_signals();
+
+// From now on a file-size limit (ulimit -f) makes the write that passes it fail with
+// EFBIG, which the writer reports, instead of killing the program with SIGXFSZ.
+void ignore_file_size_signal();
+
+// The list the signal handler removes. The safe write adds each temporary from just
+// after its creation until it is renamed or removed; the two signals are held back
+// while the list changes, so the handler always sees it whole.
+void register_temporary(const std::string& path);
+void unregister_temporary(const std::string& path);
+
+}  // namespace files

@@ -1,7 +1,0 @@
-// Fuzz target: the reader of one file form on arbitrary bytes.
-
-#include "reader_check.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  return shape::fuzz::check_reader(shape::FileForm::Data, data, size);
-}
