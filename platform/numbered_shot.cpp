@@ -57,9 +57,10 @@ std::variant<std::filesystem::path, std::string> save_numbered_shot(const std::f
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return "cannot write " + path.string() + ": " + std::strerror(errno);
     ::close(fd);
-    if (!write_png(path.string(), frame, Frame::kWidth, Frame::kHeight)) {
+    if (const std::string failure = write_png(path.string(), frame, Frame::kWidth, Frame::kHeight);
+        !failure.empty()) {
       std::filesystem::remove(path, error);
-      return "cannot write " + path.string();
+      return failure;
     }
     return path;
   }

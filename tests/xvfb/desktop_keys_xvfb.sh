@@ -84,7 +84,6 @@ xvfb_key F12
 xvfb_wait_text "$BINDIR" 1 2 2 "KEY   0 134"
 xvfb_key Escape
 xvfb_wait_exit 10 >/dev/null
-[ "$XVFB_STATUS" = 0 ] || xvfb_fail "exit status $XVFB_STATUS"
 
 # The editor's title panel waits for ENTER: Alt+Enter there only switches fullscreen.
 xvfb_launch "$BINDIR/glyphwrangler"

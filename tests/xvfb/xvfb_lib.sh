@@ -113,19 +113,37 @@ xvfb_window_manager() {
   command -v openbox >/dev/null || xvfb_fail "openbox is not installed"
   # A home of its own: no user's configuration, and its cache files stay in the scratch folder.
   mkdir -p "$XVFB_TMP/wm-home"
-  HOME="$XVFB_TMP/wm-home" XDG_CONFIG_HOME="$XVFB_TMP/wm-home/.config" openbox --sm-disable \
-    >"$XVFB_TMP/wm.log" 2>&1 &
-  XVFB_WM_PID=$!
-  # It manages windows once it has named itself on the root window.
-  local i
-  for i in $(seq 100); do
-    if timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-      return 0
-    fi
-    kill -0 "$XVFB_WM_PID" 2>/dev/null || xvfb_fail "openbox did not start: $(cat "$XVFB_TMP/wm.log")"
-    sleep 0.1
+  local attempt i
+  for attempt in 1 2 3 4 5; do
+    HOME="$XVFB_TMP/wm-home" XDG_CONFIG_HOME="$XVFB_TMP/wm-home/.config" openbox --sm-disable \
+      >"$XVFB_TMP/wm.log" 2>&1 &
+    XVFB_WM_PID=$!
+    # It has named itself on the root window once it has taken over the screen.
+    for i in $(seq 100); do
+      timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      kill -0 "$XVFB_WM_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -0 "$XVFB_WM_PID" 2>/dev/null && break
+    # The server starts afresh whenever its last client leaves (the checks above are
+    # clients): a manager that connected just then is refused, and is started again.
+    wait "$XVFB_WM_PID" 2>/dev/null || true
+    XVFB_WM_PID=
+    sleep 0.2
   done
-  xvfb_fail "openbox does not manage the display"
+  [ -n "$XVFB_WM_PID" ] || xvfb_fail "openbox did not start: $(cat "$XVFB_TMP/wm.log")"
+  # It manages windows once its event loop runs: a window mapped before may never be
+  # managed. It has, when it answers a request to switch desktops, and switches back.
+  local desktop
+  for desktop in 1 0; do
+    for i in $(seq 100); do
+      timeout 5 xdotool set_desktop "$desktop" 2>/dev/null || true
+      [ "$(timeout 5 xdotool get_desktop 2>/dev/null)" = "$desktop" ] && break
+      sleep 0.1
+    done
+    [ "$(timeout 5 xdotool get_desktop 2>/dev/null)" = "$desktop" ] ||
+      xvfb_fail "openbox does not answer: $(cat "$XVFB_TMP/wm.log")"
+  done
 }
 
 xvfb_launch() {
