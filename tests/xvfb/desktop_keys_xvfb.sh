@@ -14,6 +14,8 @@ cd "$XVFB_TMP"
 xvfb_launch "$BINDIR/glyph_probe"
 xvfb_find_window
 [ "$(xvfb_window_size)" = "640x480" ] || xvfb_fail "the window is $(xvfb_window_size), not 640x480"
+# The probe's pointer (a white square) out of the way of the pixels read below.
+xvfb_move 300 200
 xvfb_key r
 xvfb_wait_text "$BINDIR" 1 2 2 "KEY 114   0"
 
@@ -30,22 +32,14 @@ fullscreen_shown() {
   xvfb_capture "$XVFB_TMP/full.png"
   # Each screen pixel is 2x2: the 16x16 red corner ends at 31,63, the yellow one starts at
   # 1248,960 and ends at the picture's last pixel 1279,991.
-  local x y want
-  while read -r x y want; do
-    [ "$(xvfb_pixel "$XVFB_TMP/full.png" "$x" "$y")" = "$want" ] || xvfb_fail "$1: pixel $x,$y is not $want"
-  done <<'PIXELS'
-0 31 #000000
-1279 31 #000000
-0 32 #AA0000
-31 63 #AA0000
-32 32 #0000AA
-0 64 #0000AA
-1247 959 #0000AA
-1248 960 #FFFF55
-1279 991 #FFFF55
-0 992 #000000
-1279 1023 #000000
-PIXELS
+  local spec x y want seen
+  for spec in "0 31 #000000" "1279 31 #000000" "0 32 #AA0000" "31 63 #AA0000" "32 32 #0000AA" \
+    "0 64 #0000AA" "1247 959 #0000AA" "1248 960 #FFFF55" "1279 991 #FFFF55" "0 992 #000000" \
+    "1279 1023 #000000"; do
+    read -r x y want <<<"$spec"
+    seen=$(xvfb_pixel "$XVFB_TMP/full.png" "$x" "$y")
+    [ "$seen" = "$want" ] || xvfb_fail "$1: pixel $x,$y is $seen, not $want"
+  done
   # The key before is still the last the program saw.
   [ "$(xvfb_text "$BINDIR" 2 2 2 11 0 32)" = "KEY 114   0" ] || xvfb_fail "$1 reached the program"
 }
