@@ -25,8 +25,9 @@ xvfb_move 100 200
 xvfb_wait_text "$BINDIR" 1 3 2 "X 100 Y 200 B 0"
 xvfb_wait_pixel 101 201 '#FFFFFF'
 xvfb_key ctrl+F5
+# The file is there, and then the line that names it.
 for i in $(seq 50); do
-  [ -s "$PICTURES/glyph_probe-001.png" ] && break
+  grep -qF "$PICTURES/glyph_probe-001.png" "$XVFB_TMP/program.log" && break
   sleep 0.1
 done
 [ -s "$PICTURES/glyph_probe-001.png" ] || xvfb_fail "no screenshot in $PICTURES: $(ls -A "$PICTURES" 2>&1)"
