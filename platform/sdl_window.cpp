@@ -75,7 +75,10 @@ void SdlWindow::fit_to_display(int asked_scale, const std::string& program) {
     }
   } else {
     scale = largest_fitting_scale(usable.w, usable.h, frame);
-    SDL_SetWindowSize(window_, Frame::kWidth * scale, Frame::kHeight * scale);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width != Frame::kWidth * scale)
+      SDL_SetWindowSize(window_, Frame::kWidth * scale, Frame::kHeight * scale);
   }
   // Centred in the usable area with its frame, so that the title bar is on the screen.
   const int framed_w = Frame::kWidth * scale + frame.left + frame.right;
