@@ -58,7 +58,7 @@ void arrow_again(platform::Machine& machine, EditorState& state) {
   shape::load_builtin(state.shape, shape::arrowshape);
   setpointer(machine, state, 5, 0);
   showpointer(machine);
-  state.pointerstate = kArrow;
+  state.pointerstate = PointerState::Arrow;
   state.tryactive = kNo;
 }
 

@@ -26,9 +26,9 @@ struct MouseReading {
   std::int16_t y = 0;
 };
 
-void swap_to(platform::Machine& machine, EditorState& state, std::int16_t pointerstate) {
+void swap_to(platform::Machine& machine, EditorState& state, PointerState pointerstate) {
   hidepointer(machine);
-  if (pointerstate == kCrosshair) {
+  if (pointerstate == PointerState::Crosshair) {
     shape::load_builtin(state.shape, shape::crossshape);
     setpointer(machine, state, 8, 8);
   } else {
@@ -51,7 +51,9 @@ char handle_mouse(platform::Machine& machine, EditorState& state, MouseReading& 
     m.y = static_cast<std::int16_t>(grid::snap_y(m.y));
     const int row = grid::row_at(m.y);
     const int bit = grid::bit_at(m.x);
-    if (state.pointerstate == kArrow && state.tryactive == kNo) swap_to(machine, state, kCrosshair);
+    if (state.pointerstate == PointerState::Arrow && state.tryactive == kNo) {
+      swap_to(machine, state, PointerState::Crosshair);
+    }
     switch (m.buttons) {
       case 1: toggle_cell(machine, state, shape::Mask::Screen, row, bit, EditBy::Mouse); break;
       case 2: toggle_cell(machine, state, shape::Mask::Cursor, row, bit, EditBy::Mouse); break;
@@ -62,7 +64,9 @@ char handle_mouse(platform::Machine& machine, EditorState& state, MouseReading& 
   }
   char letter = 0;
   if (grid::outside(m.x, m.y)) {
-    if (state.pointerstate == kCrosshair && state.tryactive == kNo) swap_to(machine, state, kArrow);
+    if (state.pointerstate == PointerState::Crosshair && state.tryactive == kNo) {
+      swap_to(machine, state, PointerState::Arrow);
+    }
     if (m.x > 10 && m.x < 90 && m.buttons == 1) letter = menu_letter(m.y);
   }
   return letter;
@@ -125,7 +129,7 @@ int run(platform::Machine& machine) {
   // Without a driver the editor cannot run; the message is on the screen and the status
   // says the start failed.
   if (!checkdriver(machine)) return 1;
-  state.pointerstate = kArrow;
+  state.pointerstate = PointerState::Arrow;
 
   for (;;) {
     MouseReading m;

@@ -13,16 +13,20 @@ namespace editor {
 using shape::kNo;
 using shape::kYes;
 
-// pointerstate values: which built-in pointer is installed while no tried shape is live.
-inline constexpr std::int16_t kArrow = -2;
-inline constexpr std::int16_t kCrosshair = 1;
+// pointerstate: which built-in pointer is installed while no tried shape is live. The
+// values are the program's flags (yes 1, no -2: crosshair or not).
+enum class PointerState : std::int16_t { Arrow = -2, Crosshair = 1 };
+
+// dialogresult, the outcome of filedialog: nothing done; done (a shape loaded, or QUIT
+// may end the program); an invalid file or form (GET) or cancelled (PUT and QUIT).
+enum class DialogResult : std::int16_t { Nothing = 0, Done = 1, Invalid = -2 };
 
 struct EditorState {
   // The shape: screenrows, cursorrows, shapewords, hotcol, hotrow, hotset.
   shape::ShapeModel shape;
 
   // Main loop.
-  std::int16_t pointerstate = kArrow;
+  PointerState pointerstate = PointerState::Arrow;
   std::int16_t tryactive = kNo;
   std::int16_t quitting = kNo;
 
@@ -43,8 +47,7 @@ struct EditorState {
   platform::Image hotmark;
   platform::Image gridsave;
 
-  // Outcome of filedialog: 0 nothing done, 1 done, -2 invalid or cancelled.
-  std::int16_t dialogresult = 0;
+  DialogResult dialogresult = DialogResult::Nothing;
 };
 
 }  // namespace editor

@@ -21,7 +21,7 @@ void put_command(platform::Machine& machine, EditorState& state) {
   shape::model_to_buffer(state.shape);
   hidepointer(machine);
   save_grid_area(machine, state);
-  filedialog(machine, state, 'P', state.dialogresult);
+  filedialog(machine, state, FileMode::Put, state.dialogresult);
   restore_grid_area(machine, state);
   // Saving ends any TRY: the arrow is the live pointer again.
   arrow_again(machine, state);
@@ -30,13 +30,13 @@ void put_command(platform::Machine& machine, EditorState& state) {
 void get_command(platform::Machine& machine, EditorState& state) {
   hidepointer(machine);
   save_grid_area(machine, state);
-  filedialog(machine, state, 'G', state.dialogresult);
-  if (state.dialogresult == -2) {
+  filedialog(machine, state, FileMode::Get, state.dialogresult);
+  if (state.dialogresult == DialogResult::Invalid) {
     showmessage(machine, "INVALID FILE FORMAT...");
     pause(machine);
   }
   restore_grid_area(machine, state);
-  if (state.dialogresult == 1) {
+  if (state.dialogresult == DialogResult::Done) {
     drawscreen(machine, state);
     redraw_loaded_shape(machine, state);
     // The loaded shape becomes the live pointer and stays so across the grid border.
@@ -58,8 +58,8 @@ QuitOutcome quit_command(platform::Machine& machine, EditorState& state) {
   shape::model_to_buffer(state.shape);
   hidepointer(machine);
   save_grid_area(machine, state);
-  filedialog(machine, state, 'Q', state.dialogresult);
-  if (state.dialogresult == 1) {
+  filedialog(machine, state, FileMode::Quit, state.dialogresult);
+  if (state.dialogresult == DialogResult::Done) {
     state.quitting = kYes;
     return QuitOutcome::End;
   }

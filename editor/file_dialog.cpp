@@ -40,10 +40,24 @@ void show(platform::Machine& machine, int row, std::string_view text) {
   display.print(text);
 }
 
+// Typed text stops at this column, the panel's last text column (where the closing
+// messages end), well inside the grid area that the dialog saves and puts back.
+constexpr int kLastTypedColumn = 49;
+// A cursor name fills at most the 16 columns the Pascal form keeps for it.
+constexpr std::size_t kMostCursorName = 16;
+
+// One typed line from the text position on, no longer than the room left to the last
+// typed column, nor than `most`.
+std::string typed_line(platform::Machine& machine, std::size_t most = platform::kNoLengthLimit) {
+  const int room = kLastTypedColumn + 1 - machine.display().text_column();
+  return platform::line_entry(machine, std::min(most, static_cast<std::size_t>(std::max(room, 0))));
+}
+
 // The prompt as it stands, then one typed line; the value is what INPUT would take.
-std::string ask(platform::Machine& machine, int row, std::string_view prompt) {
+std::string ask(platform::Machine& machine, int row, std::string_view prompt,
+                std::size_t most = platform::kNoLengthLimit) {
   show(machine, row, prompt);
-  return platform::input_value(platform::line_entry(machine));
+  return platform::input_value(typed_line(machine, most));
 }
 
 // A second that key presses do not shorten; they stay pending for the main loop.
@@ -79,45 +93,51 @@ std::string choose_file(platform::Machine& machine, std::string_view pattern) {
 }  // namespace
 
 bool acceptable_file_name(std::string_view filename) {
+  // What a DOS directory entry cannot hold (the dot only between name and extension);
+  // "*" is a pattern, and only as the first character.
+  static constexpr std::string_view kRefused = " \"+,./:;<=>?[\\]|";
   if (filename.empty() || filename.size() > 8) return false;
   for (std::size_t i = 0; i < filename.size(); ++i) {
     const auto c = static_cast<unsigned char>(filename[i]);
     if (c < 32 || c == 127) return false;
-    if (c == '/' || c == '\\' || c == ':' || c == '.' || c == '?') return false;
+    if (kRefused.find(static_cast<char>(c)) != std::string_view::npos) return false;
     if (c == '*' && i > 0) return false;
   }
   return true;
 }
 
-void filedialog(platform::Machine& machine, EditorState& state, char mode, std::int16_t& dialogresult) {
-  dialogresult = 0;
+void filedialog(platform::Machine& machine, EditorState& state, FileMode mode, DialogResult& dialogresult) {
+  dialogresult = DialogResult::Nothing;
   platform::Display& display = machine.display();
   display.fill_world(110, 160, 410, 380, colour::kDarkGrey);
   display.rectangle_world(120, 170, 400, 370, colour::kWhite);
   display.rectangle_world(115, 165, 405, 375, colour::kWhite);
   display.fill_world(125, 175, 395, 365, colour::kBlack);
   display.set_colour(kTitleColour);
-  show(machine, 9, mode == 'P' ? "PUT FILE..." : mode == 'G' ? "GET FILE..." : "QUIT..PUT FILE...");
+  show(machine, 9,
+       mode == FileMode::Put   ? "PUT FILE..."
+       : mode == FileMode::Get ? "GET FILE..."
+                               : "QUIT..PUT FILE...");
   display.set_colour(kTextColour);
 
   std::string filename;
   for (;;) {
     show(machine, 11, blanks(28));
     show(machine, 13, "ESC to cancel");
-    if (mode == 'Q') show(machine, 14, "ENTER to quit without saving");
+    if (mode == FileMode::Quit) show(machine, 14, "ENTER to quit without saving");
 
-    if (mode == 'P' && state.shape.hotset == kNo) {
+    if (mode == FileMode::Put && state.shape.hotset == kNo) {
       show(machine, 11, "NO HOTSPOT SET!!\n");
       machine.speaker().beep();
       pause(machine);
       return;
     }
 
-    show(machine, 11, mode == 'G' ? "FILENAME: (*.*)" : "FILENAME:");
+    show(machine, 11, mode == FileMode::Get ? "FILENAME: (*.*)" : "FILENAME:");
     const platform::Key key = machine.keyboard().read_wait();
     if (key.ascii == platform::kEnter) {
-      if (mode != 'G') {
-        dialogresult = 1;  // PUT: nothing; QUIT: end without saving
+      if (mode != FileMode::Get) {
+        dialogresult = DialogResult::Done;  // PUT: nothing; QUIT: end without saving
         return;
       }
       filename = "*";
@@ -125,30 +145,34 @@ void filedialog(platform::Machine& machine, EditorState& state, char mode, std::
       // The key as BASIC's INKEY$ gives it: its character, or a 0 and the scan code.
       const std::string first = key.extended() ? std::string{'\0', static_cast<char>(key.scan)}
                                                : std::string(1, static_cast<char>(key.ascii));
-      display.print(first);
+      // A line feed (Ctrl+J) would move the echo to the start of the next row, outside
+      // the panel: it is shown as a blank, on its row like every other key.
+      display.print(first == "\n" ? std::string(" ") : first);
       if (key.ascii == platform::kEsc) {
-        if (mode != 'G') dialogresult = -2;
+        if (mode != FileMode::Get) dialogresult = DialogResult::Invalid;
         return;
       }
-      // The rest of the name is a line entry with no prompt, right after the echoed key.
-      // Any other first key starts the name, even one without a character; such a name
-      // holds a control character and is refused below, as a long one is.
-      filename = first + platform::input_value(platform::line_entry(machine));
+      // The rest of the name is a line entry with no prompt, right after the echoed key,
+      // and the name is the value of the whole line, first key included: blanks around
+      // it are dropped, as at every other prompt. Any other first key starts the name,
+      // even one without a character; such a name holds a control character and is
+      // refused below, as a long one is.
+      filename = platform::input_value(first + typed_line(machine));
     }
     if (acceptable_file_name(filename)) break;
   }
 
   std::string cursorname;
   show(machine, 13, blanks(16));
-  if (mode != 'G') {
+  if (mode != FileMode::Get) {
     // QUIT saves too; its ENTER-to-quit line no longer applies once a name is given.
-    if (mode == 'Q') show(machine, 14, blanks(28));
-    cursorname = ask(machine, 13, "CURSOR NAME:");
+    if (mode == FileMode::Quit) show(machine, 14, blanks(28));
+    cursorname = ask(machine, 13, "CURSOR NAME:", kMostCursorName);
   }
 
   show(machine, 17, "CHOOSE FOR ASCII TEXT\n");
   show(machine, 18, "BASIC, C, or PASCAL");
-  if (mode == 'G') show(machine, 19, "OR <ENTER> FOR ALL");
+  if (mode == FileMode::Get) show(machine, 19, "OR <ENTER> FOR ALL");
   show(machine, 15, blanks(16));
   std::string formletter = ask(machine, 15, "LANGUAGE <A,B,C,P>:");
   if (formletter.empty()) formletter = "*";
@@ -157,10 +181,10 @@ void filedialog(platform::Machine& machine, EditorState& state, char mode, std::
   show(machine, 18, blanks(22));
   show(machine, 19, blanks(22));
 
-  if (mode == 'G') {
+  if (mode == FileMode::Get) {
     loadshape(machine, state, filename, formletter, dialogresult);
-  } else if (saveshape(machine, state, filename, cursorname, formletter) && mode == 'Q') {
-    dialogresult = 1;  // saved: the program may end
+  } else if (saveshape(machine, state, filename, cursorname, formletter) && mode == FileMode::Quit) {
+    dialogresult = DialogResult::Done;  // saved: the program may end
   }
 }
 
@@ -184,7 +208,7 @@ bool saveshape(platform::Machine& machine, EditorState& state, std::string& file
 }
 
 void loadshape(platform::Machine& machine, EditorState& state, std::string& filename, std::string& formletter,
-               std::int16_t& dialogresult) {
+               DialogResult& dialogresult) {
   std::string answer;
   std::optional<shape::CursorShape> loaded;
   bool chosen = true;
@@ -196,7 +220,7 @@ void loadshape(platform::Machine& machine, EditorState& state, std::string& file
     if (chosen) {
       const std::size_t dot = picked.find('.');
       if (dot == std::string::npos) {
-        dialogresult = -2;
+        dialogresult = DialogResult::Invalid;
         return;
       }
       formletter = picked.substr(dot + 1, 1);
@@ -206,7 +230,7 @@ void loadshape(platform::Machine& machine, EditorState& state, std::string& file
   if (chosen) {
     const std::optional<shape::FileForm> form = get_form(formletter);
     if (!form) {
-      dialogresult = -2;
+      dialogresult = DialogResult::Invalid;
       return;
     }
     filename += ".";
@@ -217,13 +241,13 @@ void loadshape(platform::Machine& machine, EditorState& state, std::string& file
       if (const std::optional<std::string> bytes = machine.files().read_file(filename)) {
         loaded = shape::read_shape_file(*form, *bytes);
         if (!loaded) {
-          dialogresult = -2;  // not a file of that form: nothing changes
+          dialogresult = DialogResult::Invalid;  // not a file of that form: nothing changes
           return;
         }
         state.shape.shapewords = loaded->words;
         state.shape.hotcol = loaded->hotcol;
         state.shape.hotrow = loaded->hotrow;
-        dialogresult = 1;
+        dialogresult = DialogResult::Done;
       }
     }
   }

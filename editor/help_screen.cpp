@@ -49,15 +49,18 @@ void help_screen(platform::Machine& machine, EditorState& state) {
   display.locate(21, 16);
   display.print("HIT ANY KEY TO RETURN TO PROGRAM");
 
-  // The status line keeps running while the page waits. A button still held from the
-  // menu click that opened the page ends it on the first poll.
+  // The status line keeps running while the page waits. A button ends the page only once
+  // it is pressed anew: the one still held from the menu click that opened the page must
+  // be let go first, so the page stays however long that click lasts.
+  bool released = false;
   for (;;) {
     std::int16_t buttons = 0;
     std::int16_t x = 0;
     std::int16_t y = 0;
     readmouse(machine, buttons, x, y);
     if (machine.keyboard().read_nowait()) break;  // the key starts no command
-    if (buttons >= 1) break;
+    if (buttons == 0) released = true;
+    if (buttons >= 1 && released) break;
   }
 
   restore_grid_area(machine, state);

@@ -9,8 +9,9 @@ class Machine;
 
 namespace editor {
 
-// Covers the grid area with the help page, waits for a key (consumed) or any button, and
-// puts the grid back exactly as it was.
+// Covers the grid area with the help page, waits for a key (consumed) or a button pressed
+// while the page is shown (one held since before it opened counts once let go), and puts
+// the grid back exactly as it was.
 void help_screen(platform::Machine& machine, EditorState& state);
 
 }  // namespace editor

@@ -90,6 +90,7 @@ bool checkdriver(platform::Machine& machine) {
   }
   display.locate(12, 30);
   display.print("Mouse Driver Not Found\n");
+  machine.report_startup_failure("Mouse Driver Not Found");
   return false;
 }
 

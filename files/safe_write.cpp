@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <climits>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -25,6 +27,7 @@ struct Plan {
   const FileToWrite* file = nullptr;
   std::string directory;                // "" or ending in "/"
   bool write_into = false;              // no regular file: written into as it is
+  int descriptor = -1;                  // with write_into: the open descriptor the name stands for
   std::optional<struct stat> replaced;  // the regular file that is replaced
   std::string temporary;                // once written and closed
 };
@@ -54,6 +57,40 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
+// The descriptor a name of this process's own descriptors stands for: /dev/stdout and its
+// kin, /dev/fd/N, /proc/self/fd/N, /proc/PID/fd/N.
+std::optional<int> descriptor_in_name(std::string_view path) {
+  if (path == "/dev/stdin") return 0;
+  if (path == "/dev/stdout") return 1;
+  if (path == "/dev/stderr") return 2;
+  const std::string own = "/proc/" + std::to_string(::getpid()) + "/fd/";
+  for (const std::string_view prefix :
+       {std::string_view("/dev/fd/"), std::string_view("/proc/self/fd/"), std::string_view(own)}) {
+    if (!path.starts_with(prefix)) continue;
+    const std::string_view digits = path.substr(prefix.size());
+    int fd = -1;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), fd);
+    if (ec == std::errc() && end == digits.data() + digits.size() && !digits.empty()) return fd;
+  }
+  return std::nullopt;
+}
+
+// The descriptor a path names, directly or through symbolic links. Such a name is written
+// to that descriptor, as a shell's redirection to /dev/stdout is: replacing it would put a
+// file where the system's link is, and reopening it would lose an appending redirection.
+std::optional<int> descriptor_named(std::string path) {
+  constexpr int kMostLinks = 40;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    if (const std::optional<int> fd = descriptor_in_name(path)) return fd;
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target) return std::nullopt;
+    std::string next(target, static_cast<std::size_t>(length));
+    path = next.front() == '/' ? std::move(next) : directory_of(path) + next;
+  }
+  return std::nullopt;
+}
+
 // Root may write anything, so for root a file is read-only when nobody may write it.
 bool is_read_only(const std::string& path, const struct stat& status) {
   if (::geteuid() == 0) return (status.st_mode & 0222) == 0;
@@ -64,6 +101,12 @@ bool is_read_only(const std::string& path, const struct stat& status) {
 std::string plan(const FileToWrite& file, const WriteRules& rules, Plan& out) {
   out.file = &file;
   out.directory = directory_of(file.path);
+  if (const std::optional<int> fd = descriptor_named(file.path)) {
+    if (rules.not_regular == NotRegular::refuse) return failure(file.path, "is not a regular file");
+    out.write_into = true;
+    out.descriptor = *fd;
+    return {};
+  }
   struct stat status {};
   if (::stat(file.path.c_str(), &status) == 0) {
     if (S_ISDIR(status.st_mode)) return failure(file.path, "is a directory");
@@ -94,6 +137,7 @@ std::string write_temporary(Plan& p) {
   const mode_t mode = p.replaced ? 0600 : kNewFileMode;
   Temporary temporary = create_temporary(p.directory, mode);
   if (temporary.fd < 0) return failure_errno(p.file->path, temporary.error);
+  errno = 0;  // so that the reason below is the first failing call's
   bool ok = write_all(temporary.fd, p.file->bytes);
   if (ok && p.replaced) {
     // The group first: changing it clears set-id bits that the mode then restores.
@@ -101,7 +145,7 @@ std::string write_temporary(Plan& p) {
     ok = ::fchmod(temporary.fd, p.replaced->st_mode & 07777) == 0;
   }
   ok = ok && ::fsync(temporary.fd) == 0;
-  const int error = errno;
+  const int error = ok ? 0 : errno;
   ok = ::close(temporary.fd) == 0 && ok;
   if (!ok) {
     ::unlink(temporary.path.c_str());
@@ -114,6 +158,10 @@ std::string write_temporary(Plan& p) {
 
 // A FIFO, terminal or device is written into, as a shell's redirection would.
 std::string write_into(const Plan& p) {
+  if (p.descriptor >= 0) {
+    if (!write_all(p.descriptor, p.file->bytes)) return failure_errno(p.file->path, errno);
+    return {};
+  }
   const int fd = ::open(p.file->path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return failure_errno(p.file->path, errno);
   struct stat status {};

@@ -7,7 +7,9 @@
 // replaced file keeps its permission bits, and its group where the writer may set it. A
 // symbolic link to a regular file is replaced by the new file. What is no regular file (a
 // FIFO, a terminal, a device, or a link to one) is written into as it is, as `cat > FILE`
-// does, or refused, as the rules say.
+// does, or refused, as the rules say; so is a name of one of the program's own open
+// descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N), which is written to that
+// descriptor whatever it leads to.
 
 #include <span>
 #include <string>

@@ -7,8 +7,9 @@ namespace files {
 
 // From now on SIGINT and SIGTERM first remove every temporary file still being written,
 // then end the program by the same signal (so the caller sees it was interrupted). Files
-// already renamed into place stay. Called once, early, by a program whose only threads
-// are the one that writes; a program with signal handlers of its own does not call it.
+// already renamed into place stay; a signal ignored when this is called stays ignored.
+// Called once, early, by a program with one thread; a program with signal handlers of its
+// own (SDL's) does not call it.
 void remove_temporaries_on_signals();
 
 // From now on a file-size limit (ulimit -f) makes the write that passes it fail with
@@ -16,7 +17,7 @@ void remove_temporaries_on_signals();
 void ignore_file_size_signal();
 
 // The list the signal handler removes. The safe write adds each temporary from just
-// after its creation until it is renamed or removed; the two signals are held back
+// before its creation until it is renamed or removed; the two signals are held back
 // while the list changes, so the handler always sees it whole.
 void register_temporary(const std::string& path);
 void unregister_temporary(const std::string& path);

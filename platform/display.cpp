@@ -64,9 +64,9 @@ Display::Display() : pixels_(static_cast<std::size_t>(kScreenWidthPx * kScreenHe
 void Display::set_mode(ScreenMode mode) {
   // A BIOS mode set resets the colours to the mode's defaults and the border to black.
   mode_ = mode;
-  foreground_ = graphics() ? 15 : 7;
-  background_ = 0;
-  border_ = 0;
+  foreground_ = graphics() ? colour::kWhite : colour::kLightGrey;
+  background_ = colour::kBlack;
+  border_ = colour::kBlack;
   std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
   cells_.fill(TextCell{' ', text_attribute()});
   row_ = 1;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/palette.h"
+
 namespace platform {
 
 enum class ScreenMode { Text80x25, Graphics640x480 };
@@ -162,18 +164,18 @@ class Display {
   std::array<TextCell, kColumns * kTextRows> cells_{};
   int row_ = 1;
   int column_ = 1;  // 81 while a deferred wrap is pending
-  int foreground_ = 7;
-  int background_ = 0;
-  int border_ = 0;
+  int foreground_ = colour::kLightGrey;
+  int background_ = colour::kBlack;
+  int border_ = colour::kBlack;
   std::uint64_t changes_ = 0;
 
   // BGI state: fill and line colours, and the text screen initgraph left, for closegraph.
-  int fill_colour_ = 15;
-  int line_colour_ = 15;
+  int fill_colour_ = colour::kWhite;
+  int line_colour_ = colour::kWhite;
   bool graph_open_ = false;
-  int saved_foreground_ = 7;
-  int saved_background_ = 0;
-  int saved_border_ = 0;
+  int saved_foreground_ = colour::kLightGrey;
+  int saved_background_ = colour::kBlack;
+  int saved_border_ = colour::kBlack;
 };
 
 }  // namespace platform

@@ -18,8 +18,8 @@ void Display::initgraph(int& driver, int& mode, std::string_view /*directory*/) 
   graph_open_ = true;
   driver = 9;
   mode = 2;
-  fill_colour_ = 15;
-  line_colour_ = 15;
+  fill_colour_ = colour::kWhite;
+  line_colour_ = colour::kWhite;
 }
 
 void Display::closegraph() {

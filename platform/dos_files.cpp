@@ -135,7 +135,8 @@ bool DosFiles::replace_file(std::string_view name, std::string_view bytes) {
   // so that the safe write refuses it rather than putting a file in its place.
   const std::string target = find(name).value_or(find_entry(name, Entries::any).value_or(std::string(name)));
   const files::WriteRules rules{files::ReadOnly::replace, files::NotRegular::refuse, {}};
-  return files::write_file((directory_ / target).string(), bytes, rules).empty();
+  if (!files::write_file((directory_ / target).string(), bytes, rules).empty()) return false;
+  return !after_write_ || after_write_();
 }
 
 std::optional<std::string> DosFiles::read_file(std::string_view name) const {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ class DosFiles {
 
   const std::filesystem::path& directory() const { return directory_; }
 
+  // Called after each file replace_file wrote; when it returns false the write counts as
+  // failed. The browser host keeps the folder in the browser's storage through it.
+  void set_after_write(std::function<bool()> hook) { after_write_ = std::move(hook); }
+
  private:
   enum class Entries { regular_files, any };
   // The entry with this name in any letter case (the exact spelling first): only a
@@ -53,6 +58,7 @@ class DosFiles {
   std::optional<std::string> find_entry(std::string_view name, Entries kinds) const;
 
   std::filesystem::path directory_;
+  std::function<bool()> after_write_;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -108,10 +109,23 @@ void HeadlessHost::take_snapshot(std::string name) {
   snapshots_.push_back(std::move(snapshot));
 }
 
-HeadlessSession::HeadlessSession(std::string_view script_text, MachineOptions options)
-    : host_(parse_script(script_text)), machine_(std::make_unique<Machine>(host_, std::move(options))) {
+namespace {
+
+Script script_or_throw(std::string_view text) {
+  auto parsed = parse_script(text);
+  if (auto* message = std::get_if<std::string>(&parsed)) throw std::invalid_argument(*message);
+  return std::move(std::get<Script>(parsed));
+}
+
+}  // namespace
+
+HeadlessSession::HeadlessSession(Script script, MachineOptions options)
+    : host_(std::move(script)), machine_(std::make_unique<Machine>(host_, std::move(options))) {
   host_.attach(*machine_);
 }
+
+HeadlessSession::HeadlessSession(std::string_view script_text, MachineOptions options)
+    : HeadlessSession(script_or_throw(script_text), std::move(options)) {}
 
 HeadlessSession::~HeadlessSession() = default;
 

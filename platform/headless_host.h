@@ -76,6 +76,9 @@ namespace platform {
 // program's exit status (or kScriptRanOutStatus). The machine stays for inspection.
 class HeadlessSession {
  public:
+  explicit HeadlessSession(Script script, MachineOptions options = {});
+  // For tests, whose scripts are written with them: a bad script is a fault of the test,
+  // and throws std::invalid_argument with the parser's message.
   explicit HeadlessSession(std::string_view script_text, MachineOptions options = {});
   ~HeadlessSession();
   // Runs the program to its end and returns the exit status. A final Snapshot named

@@ -31,6 +31,10 @@ class InputSink {
   virtual void mouse_screen_px(int x, int y) = 0;
   // Mouse position in the driver's own coordinates, clipped to its range (scripts).
   virtual void mouse_driver_px(int x, int y) = 0;
+  // Mouse position in pixels of the picture as a window shows it, width by height of them
+  // (bars excluded), mapped straight onto the driver's range with both ends reachable: a
+  // window larger than the screen reaches every driver position.
+  virtual void mouse_picture_px(int x, int y, int width, int height) = 0;
   // Button bits: 1 left, 2 right, 4 middle.
   virtual void buttons(int bits) = 0;
 };

@@ -26,7 +26,7 @@ void erase_cell(Display& display, const CellPosition& at) {
 
 }  // namespace
 
-std::string line_entry(Machine& machine) {
+std::string line_entry(Machine& machine, std::size_t most) {
   Display& display = machine.display();
   std::string line;
   // Where each echoed character went, so Backspace finds it even after a wrap.
@@ -48,6 +48,10 @@ std::string line_entry(Machine& machine) {
       continue;
     }
     if (key.ascii < 32 || key.ascii == 127) continue;  // other control keys do nothing
+    if (line.size() >= most) {
+      machine.speaker().beep();  // full: the key is not taken
+      continue;
+    }
     // The text position is where the character goes; one written after column 80 of
     // the last row scrolls the screen, and the cells echoed so far move up with it.
     const CellPosition at{display.text_row(), display.text_column()};
@@ -70,7 +74,9 @@ std::string input_value(std::string_view line) {
     line.remove_prefix(1);
     return std::string(line.substr(0, line.find('"')));
   }
-  return std::string(line.substr(0, line.find(',')));
+  line = line.substr(0, line.find(','));
+  const std::size_t end = line.find_last_not_of(' ');
+  return std::string(line.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
 }  // namespace platform

@@ -131,6 +131,22 @@ void Machine::mouse_driver_px(int x, int y) {
   if (mouse_.x() != old_x || mouse_.y() != old_y) input_arrived_ = true;
 }
 
+void Machine::mouse_picture_px(int x, int y, int width, int height) {
+  // The first pixel is the range's minimum and the last its maximum, rounded to the
+  // nearest driver position; with at least as many pixels as positions none is skipped.
+  const auto onto = [](int at, int pixels, int min, int max) {
+    if (pixels <= 1) return min;
+    const long long steps = pixels - 1;
+    const long long twice = 2LL * std::clamp(at, 0, pixels - 1) * (max - min);
+    return min + static_cast<int>((twice + steps) / (2 * steps));
+  };
+  const int old_x = mouse_.x();
+  const int old_y = mouse_.y();
+  mouse_.move_to(onto(x, width, mouse_.min_x(), mouse_.max_x()),
+                 onto(y, height, mouse_.min_y(), mouse_.max_y()));
+  if (mouse_.x() != old_x || mouse_.y() != old_y) input_arrived_ = true;
+}
+
 void Machine::buttons(int bits) {
   if (bits == mouse_.buttons()) return;
   mouse_.set_buttons(bits);

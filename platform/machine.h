@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/bios_timer.h"
@@ -67,10 +69,19 @@ class Machine final : public InputSink {
   // mode: the text area with its border).
   void compose(std::vector<std::uint8_t>& frame) const;
 
+  // A program that ends because it cannot start (no mouse driver) says so here with the
+  // message it shows. In the window the runner then writes the message to standard error
+  // and keeps the final screen up until a key, a click or closing the window; headless
+  // runs end as before.
+  void report_startup_failure(std::string_view message) { startup_failure_ = message; }
+  // The message reported, empty when none was.
+  const std::string& startup_failure() const { return startup_failure_; }
+
   // InputSink
   bool key(Key key) override;
   void mouse_screen_px(int x, int y) override;
   void mouse_driver_px(int x, int y) override;
+  void mouse_picture_px(int x, int y, int width, int height) override;
   void buttons(int bits) override;
 
  private:
@@ -97,6 +108,7 @@ class Machine final : public InputSink {
   std::uint64_t last_clock_poll_ = 0;
   std::uint64_t keys_taken_ = 0;
   bool clock_watched_ = false;
+  std::string startup_failure_;
 };
 
 }  // namespace platform

@@ -8,11 +8,12 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "files/signal_cleanup.h"
+#include "platform/final_screen.h"
 #include "platform/headless_host.h"
 #include "platform/machine.h"
 #include "platform/sdl_host.h"
@@ -31,13 +32,30 @@ constexpr int kCannotStartStatus = 1;
 constexpr int kShotFailedStatus = 1;
 constexpr int kMaxScale = 16;
 
-std::optional<std::string> read_text_file(const std::string& path) {
+// No script needs more; a larger one (or an endless device) is refused once this much
+// has been read, so memory stays bounded whatever the file is.
+constexpr std::size_t kMostScriptBytes = std::size_t{1} << 20;
+
+// The script's text, or nothing and one line in `problem` saying why it cannot be had.
+std::optional<std::string> read_script(const std::string& path, std::string& problem) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    problem = "the script " + path + " is a folder, not a file";
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+  std::string text(kMostScriptBytes + 1, '\0');
+  if (in) in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!in && !in.eof()) {
+    problem = "cannot read the script " + path;
+    return std::nullopt;
+  }
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMostScriptBytes) {
+    problem = "the script " + path + " is larger than 1 MiB";
+    return std::nullopt;
+  }
+  return text;
 }
 
 // The --shot picture. One that cannot be written is a failure of the run, whatever the
@@ -192,19 +210,8 @@ std::string usage_text(const ProgramInfo& info) {
       "  folder (XDG_PICTURES_DIR, or ~/Pictures), never in the working folder.\n"
       "  --shot and a script's shot steps write where they are told; their names and\n"
       "  the script's are taken from the folder the program was started in.\n"
-      "\n"
-      "Script steps, one a line ('#' starts a comment line):\n"
-      "  key NAME             ENTER ESC UP DOWN LEFT RIGHT HOME END PGUP PGDN INS DEL\n"
-      "                       BACKSPACE TAB SPACE F1..F12 CTRL+HOME CTRL+END CTRL+PGUP\n"
-      "                       CTRL+PGDN, or one character\n"
-      "  type TEXT            the rest of the line, blanks included, as key presses\n"
-      "  move X Y             the mouse to a driver position\n"
-      "  press B[+B]          hold buttons: left, right, middle\n"
-      "  release [B[+B]]      let go of the buttons (all when none is named)\n"
-      "  wait MS              later steps happen MS milliseconds later\n"
-      "  shot FILE.png        save a screenshot\n"
-      "Steps with no wait between them happen at the same moment; a click needs a wait\n"
-      "between press and release.\n"
+      "\n" +
+      script_grammar() +
       "\n"
       "Exit status: the program's own; 124 when a headless script ran out first;\n"
       "0 when the window is closed; 1 when the program cannot start; 2 for bad\n"
@@ -243,22 +250,23 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const Program& p
   machine_options.directory = std::get<std::filesystem::path>(folder);
 
   if (options.headless) {
-    std::string script_text;
+    Script script;
     if (!options.script_file.empty()) {
-      const auto text = read_text_file(options.script_file);
+      std::string problem;
+      const std::optional<std::string> text = read_script(options.script_file, problem);
       if (!text) {
-        std::cerr << info.name << ": cannot read the script " << options.script_file << "\n";
+        std::cerr << info.name << ": " << problem << "\n";
         return kUsageStatus;
       }
-      script_text = *text;
+      // Every shot of a run becomes a PNG file, so each must be named as one.
+      auto steps = parse_script(*text, ShotNames::PngFiles);
+      if (const auto* message = std::get_if<std::string>(&steps)) {
+        std::cerr << info.name << ": " << options.script_file << ": " << *message << "\n";
+        return kUsageStatus;
+      }
+      script = std::move(std::get<Script>(steps));
     }
-    std::unique_ptr<HeadlessSession> session;
-    try {
-      session = std::make_unique<HeadlessSession>(script_text, machine_options);
-    } catch (const std::runtime_error& error) {
-      std::cerr << info.name << ": " << options.script_file << ": " << error.what() << "\n";
-      return kUsageStatus;
-    }
+    auto session = std::make_unique<HeadlessSession>(std::move(script), machine_options);
     session->host().write_shot_files(true);
     const int status = session->run(program);
     if (options.shot_file.empty()) return status;
@@ -278,6 +286,10 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const Program& p
   int status = 0;
   try {
     status = program(*machine);
+    if (const std::string& failure = machine->startup_failure(); !failure.empty()) {
+      std::cerr << info.name << ": " << failure << "\n";
+      hold_final_screen(*machine);
+    }
   } catch (const ProgramExit& exit) {
     status = exit.status;
   }

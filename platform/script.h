@@ -1,14 +1,8 @@
 #pragma once
-// Scripts that drive a headless run: one step a line, '#' starts a comment.
-//   key NAME      ENTER ESC UP DOWN LEFT RIGHT HOME END PGUP PGDN INS DEL BACKSPACE
-//                 F1..F12 CTRL+HOME CTRL+END CTRL+PGUP CTRL+PGDN, or one character
-//   type TEXT     the rest of the line, blanks included, as key presses
-//   move X Y      the mouse to a driver position
-//   press B[+B]   hold buttons: left, right, middle
-//   release       let go of all buttons
-//   wait MS       later steps happen this many milliseconds later
-//   shot FILE     a screenshot (PNG when the name ends in .png)
-// Steps without a wait between them happen at the same moment, in order.
+// Scripts that drive a headless run: one step a line, '#' starts a comment line, steps
+// without a wait between them happen at the same moment, in order. The verbs and the key
+// and button names are tables in script.cpp: the parser reads by them, and
+// script_grammar() prints them for --help.
 
 #include <optional>
 #include <string>
@@ -44,10 +38,25 @@ struct Script {
   std::vector<ScriptStep> steps;
 };
 
-// Parses a script; throws std::runtime_error naming the line of the first bad step.
-Script parse_script(std::string_view text);
+// What a `shot` names. A run from the command line writes every shot as a PNG file, so
+// its names must end in ".png"; a test keeps its shots in memory under any name.
+enum class ShotNames { Any, PngFiles };
+
+// Parses a script. Returns a one-line message naming the line of the first bad step
+// instead ("script line 4: ...").
+std::variant<Script, std::string> parse_script(std::string_view text, ShotNames shots = ShotNames::Any);
 
 // The key a script name stands for ("ENTER", "F5", "CTRL+PGUP", "a"); nothing if unknown.
 std::optional<Key> key_from_name(std::string_view name);
+
+// The names of the parser's own tables, in their order: the verbs, the keys that have no
+// single character of their own, and the buttons.
+std::vector<std::string_view> script_verbs();
+std::vector<std::string_view> key_names();
+std::vector<std::string_view> button_names();
+
+// The script format as --help shows it, made from the same tables, each line shorter than
+// 80 columns.
+std::string script_grammar();
 
 }  // namespace platform

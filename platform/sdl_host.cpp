@@ -21,6 +21,7 @@
 #include "platform/button_pacing.h"
 #include "platform/numbered_shot.h"
 #include "platform/sdl_audio.h"
+#include "platform/sdl_event_wait.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_window.h"
 #include "platform/text_input.h"
@@ -106,6 +107,7 @@ class SdlHost final : public Host {
   std::string program_;
   SdlVideo video_;
   SdlWindow window_;
+  SdlEventWait sleeper_;
   SdlAudio audio_;
   Uint64 start_counter_ = 0;
   double counter_hz_ = 1;
@@ -125,6 +127,7 @@ SdlHost::SdlHost(const SdlHostOptions& options)
     : trace_(trace_start(options.trace_frames)),
       program_(options.program),
       window_(options.title, options.scale, options.program),
+      sleeper_(window_.sdl_window()),
       audio_(options.program) {
   start_counter_ = SDL_GetPerformanceCounter();
   counter_hz_ = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -151,7 +154,8 @@ void SdlHost::pump(InputSink& sink) {
     if (event.is_buttons) {
       sink.buttons(event.bits);
     } else {
-      sink.mouse_screen_px(event.x, event.y);
+      const WindowLayout layout = window_.layout();
+      sink.mouse_picture_px(event.x, event.y, layout.width, layout.height);
     }
   }
   // Keys the full BIOS buffer refuses wait here, in order, for the next pump.
@@ -186,12 +190,9 @@ void SdlHost::wait_until(double deadline_s, WakeOn wake) {
       timeout_ms = timeout_ms < 0 ? tone_ms : std::min(timeout_ms, tone_ms);
     }
     SDL_Event event;
-    const int got = timeout_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout_ms);
-    if (got != 0) {
-      handle(event);
-      drain_events();
-      end_if_closed();
-    }
+    if (sleeper_.sleep(timeout_ms, event)) handle(event);
+    drain_events();
+    end_if_closed();
     audio_.quiet_finished(now_s());
   }
 }
@@ -273,8 +274,11 @@ void SdlHost::handle(const SDL_Event& event) {
 }
 
 void SdlHost::queue_move(int window_x, int window_y) {
+  // Kept in the picture's window pixels, not screen pixels: at a scale of 2 or more
+  // there are enough of them to reach every driver position. The bars clamp to the
+  // picture's edges.
   const WindowLayout layout = window_.layout();
-  pointer_.move(screen_x_at(layout, window_x), screen_y_at(layout, window_y));
+  pointer_.move(window_x - layout.x, window_y - layout.y);
   fresh_input_ = true;
 }
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/app_icon.h"
+#include "platform/changed_rows.h"
 #include "platform/frame_convert.h"
 #include "platform/window_fit.h"
 
@@ -115,21 +116,12 @@ void SdlWindow::exposed() {
 
 void SdlWindow::present(const Frame& frame) {
   if (frame.pixels.size() < frame_.size()) return;
-  // Only the band of rows that changed goes to the X server: a pointer move is a few
-  // dozen rows, not the whole window.
-  int first_row = 0;
-  int last_row = Frame::kHeight - 1;
-  if (have_frame_) {
-    const auto row_changed = [&](int y) {
-      const std::size_t at = static_cast<std::size_t>(y) * Frame::kWidth;
-      return std::memcmp(frame.pixels.data() + at, frame_.data() + at, Frame::kWidth) != 0;
-    };
-    while (first_row <= last_row && !row_changed(first_row)) ++first_row;
-    while (last_row >= first_row && !row_changed(last_row)) --last_row;
-  }
+  // Only the band of rows that changed goes to the X server.
+  const RowBand band = changed_rows(
+      frame, have_frame_ ? std::span<const std::uint8_t>(frame_) : std::span<const std::uint8_t>());
   std::copy_n(frame.pixels.begin(), frame_.size(), frame_.begin());
   have_frame_ = true;
-  if (first_row <= last_row || clear_) draw(first_row, std::max(first_row, last_row));
+  if (!band.empty() || clear_) draw(band.first, std::max(band.first, band.last));
 }
 
 void SdlWindow::draw(int first_row, int last_row) {

@@ -39,6 +39,8 @@ class SdlWindow {
   // The last frame shown (640x480 palette indices, the pointer included); all 0 before
   // the program's first frame.
   const std::vector<std::uint8_t>& frame() const { return frame_; }
+  // SDL's window, for what the host asks of SDL about it.
+  SDL_Window* sdl_window() const { return window_; }
 
  private:
   // Shows frame rows first_row..last_row (all of them after an expose or resize).

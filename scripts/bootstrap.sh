@@ -17,7 +17,7 @@ test_packages=(
   clang libclang-rt-14-dev clang-format
   fp-compiler nasm
   xvfb xdotool x11-utils imagemagick openbox
-  icoutils libxcursor-dev
+  icoutils libxcursor-dev libxfixes-dev x11-apps libgdk-pixbuf-2.0-dev
   libx11-dev libxtst-dev
   desktop-file-utils man-db
 )
@@ -28,17 +28,4 @@ case "${1:-all}" in
   *) echo "usage: scripts/bootstrap.sh [programs]" >&2; exit 2 ;;
 esac
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "bootstrap: installing ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"$(dirname "$0")/install_missing.sh" bootstrap "${packages[@]}"

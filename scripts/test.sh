@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test. With --sanitize the build uses clang with the
-# address and undefined-behaviour sanitizers (and real fuzzing) in build-asan.
+# Builds everything (the browser site too) and runs every test. With --sanitize the build
+# uses clang with the address and undefined-behaviour sanitizers (and real fuzzing) in
+# build-asan, without the browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
@@ -12,9 +13,13 @@ if [ "${1:-}" = "--sanitize" ]; then
   args=(-DCMAKE_BUILD_TYPE=Debug -DGLYPH_TESTS=ON -DGLYPH_SANITIZE=ON -DGLYPH_FUZZ=ON
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 fi
+if [ "$dir" = build ]; then
+  # The browser build and its tests (headless Chromium) belong to the normal build only.
+  scripts/web.sh --build
+  args+=(-DGLYPH_WEB_SITE="$PWD/build-web/site")
+fi
 cmake -S . -B "$dir" "${args[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" -LE xvfb
-# The real-window tests share an X server with the machine's other work; a rare race in
-# the X connection at a program's exit is retried once rather than taken for a fault.
-ctest --test-dir "$dir" --output-on-failure -j4 -L xvfb --repeat until-pass:2
+# The real-window tests run once each: a failure there is a fault to find, not to retry.
+ctest --test-dir "$dir" --output-on-failure -j4 -L xvfb

@@ -71,21 +71,16 @@ std::string write_basic_form(std::string_view cursor_name, const CursorShape& sh
 
 std::optional<CursorShape> read_basic_form(std::string_view bytes) {
   namespace tr = text_reader;
-  const auto lines = tr::split_lines(bytes);
+  const auto lines = tr::split_lines(bytes, 16);
   if (!tr::has_signature(lines) || lines.size() < 16) return std::nullopt;
 
   // The last three characters of "hotrow= 1 " are the value with its trailing blank, so
   // one- and two-digit numbers both read.
-  const auto hotrow = tr::number_at_end(lines[2], 3);
-  const auto hotcol = tr::number_at_end(lines[3], 3);
-  if (!hotrow || !hotcol) return std::nullopt;
-
-  CursorShape shape;
-  shape.hotrow = *hotrow;
-  shape.hotcol = *hotcol;
+  std::optional<CursorShape> shape = tr::shape_with_hot_spot(lines[2], lines[3], 3);
+  if (!shape) return std::nullopt;
   static constexpr std::size_t kDataLines[] = {9, 10, 14, 15};  // lines 10, 11, 15, 16
   for (int i = 0; i < 4; ++i) {
-    if (!read_data_line(lines[kDataLines[i]], shape.words, 8 * i)) return std::nullopt;
+    if (!read_data_line(lines[kDataLines[i]], shape->words, 8 * i)) return std::nullopt;
   }
   return shape;
 }

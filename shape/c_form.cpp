@@ -82,19 +82,14 @@ std::string write_c_form(std::string_view cursor_name, const CursorShape& shape)
 
 std::optional<CursorShape> read_c_form(std::string_view bytes) {
   namespace tr = text_reader;
-  const auto lines = tr::split_lines(bytes);
+  const auto lines = tr::split_lines(bytes, 11);
   if (!tr::has_signature(lines) || lines.size() < 11) return std::nullopt;
 
   // The last four characters of "int hotrow =  1 ;" are the value, its blank and ";".
-  const auto hotrow = tr::number_at_end(lines[2], 4);
-  const auto hotcol = tr::number_at_end(lines[3], 4);
-  if (!hotrow || !hotcol) return std::nullopt;
-
-  CursorShape shape;
-  shape.hotrow = *hotrow;
-  shape.hotcol = *hotcol;
+  std::optional<CursorShape> shape = tr::shape_with_hot_spot(lines[2], lines[3], 4);
+  if (!shape) return std::nullopt;
   for (int i = 0; i < 4; ++i) {  // lines 8 to 11
-    if (!read_value_line(lines[static_cast<std::size_t>(7 + i)], shape.words, 8 * i)) return std::nullopt;
+    if (!read_value_line(lines[static_cast<std::size_t>(7 + i)], shape->words, 8 * i)) return std::nullopt;
   }
   return shape;
 }

@@ -41,7 +41,7 @@ std::string write_data_file(std::string_view cursor_name, const CursorShape& sha
 
 std::optional<CursorShape> read_data_file(std::string_view bytes) {
   namespace tr = text_reader;
-  const auto lines = tr::split_lines(bytes);
+  const auto lines = tr::split_lines(bytes, 4);
   if (!tr::has_signature(lines) || lines.size() < 4) return std::nullopt;
 
   // Lines 2 and 3 are skipped whatever they hold; the 34 numbers follow from line 4 on,

@@ -60,23 +60,18 @@ std::string write_pascal_form(std::string_view cursor_name, const CursorShape& s
 
 std::optional<CursorShape> read_pascal_form(std::string_view bytes) {
   namespace tr = text_reader;
-  const auto lines = tr::split_lines(bytes);
+  const auto lines = tr::split_lines(bytes, 41);
   if (!tr::has_signature(lines) || lines.size() < 41) return std::nullopt;
 
   // The last four characters of "hotrow :=  1 ;" are the value, its blank and ";".
-  const auto hotrow = tr::number_at_end(lines[6], 4);
-  const auto hotcol = tr::number_at_end(lines[7], 4);
-  if (!hotrow || !hotcol) return std::nullopt;
-
-  CursorShape shape;
-  shape.hotrow = *hotrow;
-  shape.hotcol = *hotcol;
+  std::optional<CursorShape> shape = tr::shape_with_hot_spot(lines[6], lines[7], 4);
+  if (!shape) return std::nullopt;
   // Lines 10 to 41: the last five characters are the four digits and ";". The whole
   // line is taken, so a comma in the cursor name does not cut it short.
   for (std::size_t k = 0; k < 32; ++k) {
     const auto word = tr::four_digit_word(tr::last_chars(lines[9 + k], 5));
     if (!word) return std::nullopt;
-    shape.words[k] = *word;
+    shape->words[k] = *word;
   }
   return shape;
 }

@@ -5,10 +5,10 @@
 
 namespace shape::text_reader {
 
-std::vector<std::string_view> split_lines(std::string_view bytes) {
+std::vector<std::string_view> split_lines(std::string_view bytes, std::size_t most) {
   std::vector<std::string_view> lines;
   std::size_t start = 0;
-  while (start < bytes.size()) {
+  while (start < bytes.size() && lines.size() < most) {
     const std::size_t lf = bytes.find('\n', start);
     const std::size_t end = lf == std::string_view::npos ? bytes.size() : lf;
     std::string_view line = bytes.substr(start, end - start);
@@ -41,6 +41,17 @@ std::optional<std::int16_t> number_at_end(std::string_view line, std::size_t n) 
   return number_of(line.substr(start));
 }
 
+std::optional<CursorShape> shape_with_hot_spot(std::string_view hotrow_line, std::string_view hotcol_line,
+                                               std::size_t n) {
+  const auto hotrow = number_at_end(hotrow_line, n);
+  const auto hotcol = number_at_end(hotcol_line, n);
+  if (!hotrow || !hotcol) return std::nullopt;
+  CursorShape shape;
+  shape.hotrow = *hotrow;
+  shape.hotcol = *hotcol;
+  return shape;
+}
+
 std::optional<Word> four_digit_word(std::string_view four_or_more) {
   if (four_or_more.size() < 4) return std::nullopt;
   std::string text = "&h";
@@ -67,7 +78,12 @@ std::optional<Word> NumberFields::next() {
   if (commas > (first_ ? 0 : 1) || pos_ >= text_.size()) return std::nullopt;
   const auto read = read_number(text_.substr(pos_));
   if (!read) return std::nullopt;
-  const std::size_t end = pos_ + read->length;
+  std::size_t end = pos_ + read->length;
+  // The number ends where its digits do, so a semicolon after it (blanks between or
+  // not) is ignored with it, as BASIC ignores what cannot continue a number.
+  std::size_t after = end;
+  while (after < text_.size() && (text_[after] == ' ' || text_[after] == '\t')) ++after;
+  if (after < text_.size() && text_[after] == ';') end = after + 1;
   if (end < text_.size() && !is_separator(text_[end])) return std::nullopt;
   pos_ = end;
   first_ = false;

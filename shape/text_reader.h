@@ -14,8 +14,10 @@ namespace shape::text_reader {
 
 // The file's lines, without their line ends. A line ends at LF, and one CR right before
 // the LF belongs to the line end, so files with CR LF and with LF alone read alike. Text
-// after the last LF is one more line; nothing after a final LF is not a line.
-std::vector<std::string_view> split_lines(std::string_view bytes);
+// after the last LF is one more line; nothing after a final LF is not a line. Only the
+// first `most` lines are taken (the readers need a fixed few), so a file of millions of
+// line ends costs no more memory than a short one.
+std::vector<std::string_view> split_lines(std::string_view bytes, std::size_t most);
 
 // The first line must hold the signature, in the same letter case, anywhere in it.
 bool has_signature(const std::vector<std::string_view>& lines);
@@ -33,6 +35,11 @@ std::optional<std::int16_t> number_of(std::string_view text);
 // negative two-digit value is read whole instead of losing its front.
 std::optional<std::int16_t> number_at_end(std::string_view line, std::size_t n);
 
+// A shape whose hot spot is the number_at_end(line, n) of its two lines (hotrow's first),
+// its words still to be filled; nothing when either number is missing.
+std::optional<CursorShape> shape_with_hot_spot(std::string_view hotrow_line, std::string_view hotcol_line,
+                                               std::size_t n);
+
 // "&h" put in front of four characters that must all be hexadecimal digits (what may
 // follow them is ignored). A place that holds fewer digits, as after a hand edit, gives
 // nothing rather than the value of the digits that happen to be there.
@@ -40,7 +47,8 @@ std::optional<Word> four_digit_word(std::string_view four_or_more);
 
 // Number fields one after another. Fields are separated by blanks, tabs and (when asked
 // for) line ends, with at most one comma in each separation; a field must be a number
-// from its first character to its last, so "12abc" or two commas in a row are no field.
+// from its first character to its last, save one semicolon after it ("&h1234;", "12 ;"),
+// so "12abc", "1;2", "1;;" or two commas in a row are no field.
 class NumberFields {
  public:
   enum class LineEnds { Separate, AreText };

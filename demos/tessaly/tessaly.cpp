@@ -98,6 +98,7 @@ int run(platform::Machine& machine) {
     display.set_colour(kNotFoundColour);
     display.locate(12, 30);
     display.print("Mouse Driver Not Found");
+    machine.report_startup_failure("Mouse Driver Not Found");
     return 0;
   }
   mousehide(machine);

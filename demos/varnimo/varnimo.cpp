@@ -62,6 +62,7 @@ int run(platform::Machine& machine, std::ostream& error_output) {
   platform::Display& display = machine.display();
 
   state.mousestatus = mouse_exists(machine, state.mousestatus);
+  if (state.mousestatus != -1) machine.report_startup_failure("NO MOUSE PRESENT!!!");
   if (state.mousestatus != -1) return abnormal_end(error_output);
   // The kit loads no driver files here, so the directory is only passed along.
   display.initgraph(state.driver, state.mode, "..\\bgi");

@@ -3,6 +3,7 @@
 // save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,25 @@ TEST(FileCommands, GetReadsAFileInAnyLetterCaseAndPausesASecond) {
   expect_screen_shows(run.shot("loaded"), stored, "loaded");
   expect_live_pointer(run, stored, "loaded");
   EXPECT_EQ(dir.names(), std::vector<std::string>{"arrow.bas"});
+}
+
+// A hand-made data file with a semicolon after numbers, as after BASIC statements: the
+// number ends with its digits and the semicolon is ignored, in every field.
+TEST(FileCommands, GetReadsADataFileWithSemicolonsAfterItsNumbers) {
+  ScratchDirectory dir;
+  const shape::CursorShape stored = stored_shape(5, 12, 3);
+  std::string bytes = shape::write_shape_file(FileForm::Data, "semi", stored);
+  const std::size_t numbers = bytes.find("\r\n", bytes.find("data for")) + 2;
+  std::string with_semicolons = bytes.substr(0, numbers);
+  for (std::size_t i = numbers; i < bytes.size(); ++i) {
+    if (bytes[i] == ',' || bytes[i] == '\r') with_semicolons += i % 3 ? ";" : " ;";
+    with_semicolons += bytes[i];
+  }
+  ASSERT_EQ(std::count(with_semicolons.begin(), with_semicolons.end(), ';'), 34) << "one after each number";
+  dir.write("SEMI.TXT", with_semicolons);
+  EditorRun run(editing(get("semi", "a") + "shot loaded\n" + cross_the_grid()), dir.options());
+  expect_screen_shows(run.shot("loaded"), stored, "loaded");
+  expect_live_pointer(run, stored, "loaded");
 }
 
 // The files of the list tests, and the shapes they hold.

@@ -1,7 +1,5 @@
 // The file command dialog: its panel and prompts, the file name rules, the overwrite
 // question, the file list, and what PUT writes and reports.
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +13,7 @@
 #include "file_fixture.h"
 #include "platform/bios_timer.h"
 #include "shape/shape_file.h"
+#include "tests/platform/file_size_limit.h"
 
 namespace editor_test {
 namespace {
@@ -104,12 +103,13 @@ TEST(FileDialog, FormLettersOfPutAndTheirExtensions) {
     FileForm form;
   };
   const std::vector<Case> cases = {
-      {"arrow", "a", "ARROW.TXT", FileForm::Data},     {"Arrow", "A", "ARROW.TXT", FileForm::Data},
-      {"arrow", "B,C", "ARROW.BAS", FileForm::Basic},  {"arrow", "  c", "ARROW.C", FileForm::C},
-      {"arrow", "p", "ARROW.PAS", FileForm::Pascal},   {"arrow", "\"p\"", "ARROW.PAS", FileForm::Pascal},
-      {"arrow", "\"P,x\"", nullptr, FileForm::Pascal}, {"ABCDEFGH", "b", "ABCDEFGH.BAS", FileForm::Basic},
-      {"arrow", "BASIC", nullptr, FileForm::Basic},    {"arrow", "t", nullptr, FileForm::Data},
-      {"arrow", "", nullptr, FileForm::Data},
+      {"arrow", "a", "ARROW.TXT", FileForm::Data},      {"Arrow", "A", "ARROW.TXT", FileForm::Data},
+      {"arrow", "B,C", "ARROW.BAS", FileForm::Basic},   {"arrow", "  c", "ARROW.C", FileForm::C},
+      {"arrow", "p", "ARROW.PAS", FileForm::Pascal},    {"arrow", "\"p\"", "ARROW.PAS", FileForm::Pascal},
+      {"arrow", "\"P,x\"", nullptr, FileForm::Pascal},  {"ABCDEFGH", "b", "ABCDEFGH.BAS", FileForm::Basic},
+      {"arrow", "BASIC", nullptr, FileForm::Basic},     {"arrow", "t", nullptr, FileForm::Data},
+      {"arrow", "", nullptr, FileForm::Data},           {"arrow", "b ", "ARROW.BAS", FileForm::Basic},
+      {"arrow", " p  ", "ARROW.PAS", FileForm::Pascal}, {"arrow", "\" b\"", nullptr, FileForm::Basic},
   };
   for (const Case& c : cases) {
     ScratchDirectory dir;
@@ -127,7 +127,11 @@ TEST(FileDialog, FormLettersOfPutAndTheirExtensions) {
 }
 
 TEST(FileDialog, NamesThatAreNoBareShortNameBringThePromptBack) {
-  for (const char* name : {"ABCDEFGHI", "A/B", "A\\B", "A:B", "A.B", "A?B", "A*B", "..", "/"}) {
+  // Besides the long names and the characters of paths and patterns, every character
+  // that a DOS file name cannot hold; a comma first leaves an empty value.
+  for (const char* name :
+       {"ABCDEFGHI", "A/B", "A\\B", "A:B", "A.B", "A?B", "A*B", "..",  "/",   "A B",  "A\"B",
+        "A+B",       "A;B", "A<B",  "A=B", "A>B", "A[B", "A]B", "A|B", ",AB", "\"\"", " "}) {
     ScratchDirectory dir;
     EditorRun run(
         editing(std::string(kDrawShapeKeys) + "key P\nwait 50\n" + line(name) + "wait 50\nshot again\n" +
@@ -141,24 +145,115 @@ TEST(FileDialog, NamesThatAreNoBareShortNameBringThePromptBack) {
 }
 
 TEST(FileDialog, AcceptableFileNames) {
-  for (const char* name : {"A", "ARROW", "arrow", "ABCDEFGH", "*", "*A", "A-B_1", "A B"}) {
+  for (const char* name : {"A", "ARROW", "arrow", "ABCDEFGH", "*", "*A", "A-B_1", "A~1", "{A}'!@#$"}) {
     EXPECT_TRUE(editor::acceptable_file_name(name)) << name;
   }
-  for (const char* name : {"", "ABCDEFGHI", "A/B", "A\\B", "C:", "A.B", "A?", "A*", "A\tB", "A\x7f"}) {
+  for (const char* name :
+       {"", "ABCDEFGHI", "A/B", "A\\B", "C:", "A.B", "A?", "A*", "A\tB", "A\x7f", " A", "A B"}) {
     EXPECT_FALSE(editor::acceptable_file_name(name)) << name;
   }
+}
+
+// Blanks around a typed name are dropped as at every prompt (a blank as the first key
+// too), and a name in double quotes is what lies between them.
+TEST(FileDialog, BlanksAroundTheNameAreDropped) {
+  for (const char* name : {" AB", "AB ", "  AB   ", "\"AB\"", " \"AB"}) {
+    ScratchDirectory dir;
+    EditorRun run(editing(std::string(kDrawShapeKeys) + put(name, "x", "a")), dir.options());
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"AB.TXT"}) << "[" << name << "]";
+  }
+}
+
+// The frame with the grid area blacked out, and the parked pointer, which the dialog
+// hides: what the dialog must leave alone.
+Frame outside_grid_area(Frame frame) {
+  const platform::PixelPoint a = platform::world_to_pixel(98, 422);
+  const platform::PixelPoint b = platform::world_to_pixel(422, 98);
+  for (int py = 0; py < 480; ++py) {
+    for (int px = 0; px < 640; ++px) {
+      const bool in_grid_area = px >= a.x && px <= b.x && py >= a.y && py <= b.y;
+      const bool under_pointer = px >= kParkX - 8 && py <= kParkY + 20;
+      if (in_grid_area || under_pointer) frame[static_cast<std::size_t>(py * 640 + px)] = 0;
+    }
+  }
+  return frame;
+}
+
+// Where two frames first differ, as "x,y", or "" when they are the same.
+std::string first_difference(const Frame& a, const Frame& b) {
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    if (a[i] != b[i]) return std::to_string(i % 640) + "," + std::to_string(i / 640);
+  }
+  return "";
+}
+
+std::size_t beeps(EditorRun& run) {
+  std::size_t count = 0;
+  for (const platform::ToneRecord& tone : run.machine().speaker().tones())
+    count += tone.frequency_hz == 800.0;
+  return count;
+}
+
+// However much is typed at a prompt, the echo stops at column 49, the panel's last text
+// column, with a beep for each key not taken; Backspace still works at the limit. The
+// cursor name takes at most 16 characters. Nothing outside the grid area is touched.
+TEST(FileDialog, TypedEntriesStopAtTheEdgeOfThePanel) {
+  ScratchDirectory dir;
+  dir.write("AAAAAAAA.TXT", "old\r\n");
+  const std::string many(30, 'A');
+  const std::string typed_blanks(30, ' ');
+  std::string rub_out;
+  for (int i = 0; i < 13; ++i) rub_out += "key BACKSPACE\n";
+  EditorRun run(
+      editing(std::string(kDrawShapeKeys) + "wait 50\nshot before\nkey P\nwait 50\ntype " + many +
+              "\nwait 50\nshot name\n" + rub_out +
+              "key ENTER\ntype abcdefghijklmnopqrstuvwxyz0123\nwait 50\nshot cursor\nkey ENTER\n" + "type a" +
+              typed_blanks + "\nwait 50\nshot form\nkey ENTER\nwait 50\ntype y" + typed_blanks +
+              "\nwait 50\nshot overwrite\nkey ENTER\nwait 50\nshot done\nwait 1500\n"),
+      dir.options());
+  const Frame before = outside_grid_area(run.shot("before"));
+  for (const char* name : {"name", "cursor", "form", "overwrite"}) {
+    EXPECT_EQ(first_difference(outside_grid_area(run.shot(name)), before), "") << name;
+  }
+  // PUT's name: the first key at column 29, then 20 more up to column 49.
+  EXPECT_EQ(text(run.shot("name"), 11, 20, 30), "FILENAME:" + std::string(21, 'A'));
+  EXPECT_EQ(text(run.shot("cursor"), 13, 20, 30), padded("CURSOR NAME:abcdefghijklmnop", 30));
+  EXPECT_EQ(text(run.shot("form"), 15, 20, 30), padded("LANGUAGE <A,B,C,P>:a", 30));
+  EXPECT_EQ(text(run.shot("overwrite"), 17, 20, 30), padded("Overwrite <Y or N>?y", 30));
+  // 9 keys past the name's room, 14 past the cursor name's, 20 past each answer's 11.
+  EXPECT_EQ(beeps(run), 9u + 14u + 20u + 20u);
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"AAAAAAAA.TXT"});
+  EXPECT_EQ(dir.read("AAAAAAAA.TXT"), bytes_of(FileForm::Data, "abcdefghijklmnop", drawn_shape()));
+  EXPECT_EQ(text(run.shot("done"), 17, 20, 12), "FILE SAVED..");
+}
+
+TEST(FileDialog, GetNameStopsAtTheEdgeOfThePanelToo) {
+  ScratchDirectory dir;
+  EditorRun run(editing(
+      "shot before\nkey G\nwait 50\ntype " + std::string(40, 'x') +
+      "\nwait 50\nshot name\nkey ESC\nkey ENTER\nwait 50\nshot again\nkey ESC\nwait 100\nshot after"));
+  EXPECT_EQ(first_difference(outside_grid_area(run.shot("name")), outside_grid_area(run.shot("before"))), "");
+  // "FILENAME: (*.*)" ends at column 34: 15 characters of name fit.
+  EXPECT_EQ(text(run.shot("name"), 11, 20, 30), "FILENAME: (*.*)" + std::string(15, 'x'));
+  EXPECT_EQ(beeps(run), 25u);
+  // The long name is refused and the prompt comes back; ESC there ends the dialog.
+  EXPECT_EQ(text(run.shot("again"), 11, 20, 28), padded("FILENAME: (*.*)", 28));
+  EXPECT_EQ(run.shot("after"), run.shot("before"));
 }
 
 // Any first key but ESC and ENTER begins the name, one without a character too: the line
 // entry follows it, and the name so made is refused, which brings the prompt back.
 TEST(FileDialog, AControlOrExtendedFirstKeyBeginsANameThatIsRefused) {
-  for (const char* first : {"BACKSPACE", "F1", "LEFT"}) {
+  // Ctrl+J, a line feed, too: its echo stays on the row, inside the panel.
+  for (const char* first : {"BACKSPACE", "F1", "LEFT", "CTRL+J"}) {
     SCOPED_TRACE(first);
     ScratchDirectory dir;
-    EditorRun run(
-        editing(std::string(kDrawShapeKeys) + "key P\nwait 50\nkey " + first + "\n" + line("ARROW") +
-                "wait 50\nshot again\n" + line("ARROW") + line("x") + line("c") + "wait 1500\n"),
-        dir.options());
+    EditorRun run(editing(std::string(kDrawShapeKeys) + "shot before\nkey P\nwait 50\nkey " + first + "\n" +
+                          "type ARROW\nwait 50\nshot typed\nkey ENTER\nwait 50\nshot again\n" +
+                          line("ARROW") + line("x") + line("c") + "wait 1500\n"),
+                  dir.options());
+    EXPECT_EQ(first_difference(outside_grid_area(run.shot("typed")), outside_grid_area(run.shot("before"))),
+              "");
     const Frame& f = run.shot("again");
     EXPECT_EQ(text(f, 11, 20, 28), padded("FILENAME:", 28));
     EXPECT_EQ(text(f, 13, 20, 16), padded("ESC to cancel", 16));
@@ -283,21 +378,16 @@ TEST(FileDialog, AFailedWriteReportsSaveAbortedAndKeepsWhatWasThere) {
     // signal ignored) stops the write part-way, even for root.
     ScratchDirectory dir;
     dir.write("ARROW.BAS", "old\r\n");
-    struct sigaction ignore {
-    }, previous{};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit old_limit{};
-    ::getrlimit(RLIMIT_FSIZE, &old_limit);
-    rlimit small = old_limit;
-    small.rlim_cur = 100;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    EditorRun run(editing(std::string(kDrawShapeKeys) + "key P\nwait 50\n" + line("arrow") + line("cur") +
-                          line("b") + line("y") + "wait 50\nshot done\nwait 1500\n"),
-                  dir.options());
-    ::setrlimit(RLIMIT_FSIZE, &old_limit);
-    ::sigaction(SIGXFSZ, &previous, nullptr);
-    EXPECT_EQ(text(run.shot("done"), 17, 20, 30), padded("SAVE ABORTED..", 30));
+    Frame done;
+    {
+      const platform::testing::FileSizeLimit limit(100);
+      ASSERT_TRUE(limit.in_force());
+      EditorRun run(editing(std::string(kDrawShapeKeys) + "key P\nwait 50\n" + line("arrow") + line("cur") +
+                            line("b") + line("y") + "wait 50\nshot done\nwait 1500\n"),
+                    dir.options());
+      done = run.shot("done");
+    }
+    EXPECT_EQ(text(done, 17, 20, 30), padded("SAVE ABORTED..", 30));
     EXPECT_EQ(dir.read("ARROW.BAS"), "old\r\n");
   }
 }

@@ -68,6 +68,26 @@ INSTANTIATE_TEST_SUITE_P(Ends, HelpEnds,
                                          EndCase{"MiddleButton", "press middle"}),
                          [](const testing::TestParamInfo<EndCase>& p) { return std::string(p.param.name); });
 
+// ?HELP clicked in the menu (world 210..224, driver rows 257..269): the page is open once
+// the button is let go, however long it was held, and the next key or press closes it.
+TEST(HelpScreen, AMenuClickLeavesThePageOpenWhateverTheHoldTime) {
+  const std::string closers[] = {"key x", "move 630 5\nwait 20\npress right\nwait 30\nrelease"};
+  for (const int hold_ms : {1, 10, 17, 30, 54, 55, 56, 60, 100, 110, 167, 250, 1000, 3000}) {
+    for (const std::string& closer : closers) {
+      SCOPED_TRACE("hold " + std::to_string(hold_ms) + " ms, then " + closer);
+      EditorRun run(editing("shot before\nmove 50 262\nwait 60\npress left\nwait " + std::to_string(hold_ms) +
+                            "\nshot held\nrelease\nwait 200\nshot released\n" + closer +
+                            "\nwait 100\nmove 630 5\nwait 100\nshot closed"));
+      if (hold_ms >= 10) {
+        EXPECT_EQ(text(run.shot("held"), 21, 16, 32), "HIT ANY KEY TO RETURN TO PROGRAM");
+      }
+      EXPECT_EQ(text(run.shot("released"), 21, 16, 32), "HIT ANY KEY TO RETURN TO PROGRAM");
+      EXPECT_EQ(grid_area(run.shot("closed")), grid_area(run.shot("before")));
+      EXPECT_EQ(text(run.shot("closed"), 27, 60, 4), "FFFF") << "the key or button started nothing";
+    }
+  }
+}
+
 TEST(HelpScreen, StaysUntilAKeyOrButton) {
   EditorRun run(editing("key ?\nwait 3000\nshot later\nkey x"));
   EXPECT_EQ(text(run.shot("later"), 21, 16, 32), "HIT ANY KEY TO RETURN TO PROGRAM");

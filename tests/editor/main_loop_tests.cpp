@@ -137,15 +137,21 @@ TEST(MenuClicks, QuitZoneEndsTheProgram) {
   EXPECT_LT(run.shot_time_s("end"), run.shot_time_s("after") + 5.5);
 }
 
-TEST(MenuClicks, HelpZoneOpensTheHelpPageAgainWhileTheButtonIsHeld) {
-  // ?HELP: world 210..224, driver rows 257..269. The held button closes the page on its
-  // first poll and the next pass opens it again: each opening hides the pointer once
-  // and shows it once, and touches no shape.
-  EditorRun run(editing("move 50 262\nwait 60\npress left\nwait 50\nrelease\nwait 100\nkey x\nwait 100"));
-  EXPECT_GT(calls_of(run.calls(), 2).size(), 2u + 2u);
-  EXPECT_EQ(calls_of(run.calls(), 9).size(), 3u);
-  EXPECT_EQ(calls_of(run.calls(), 2).size(), calls_of(run.calls(), 1).size() - 1) << "each hide has its show";
-  EXPECT_EQ(run.status(), 0);
+TEST(MenuClicks, HelpZoneOpensTheHelpPageOnceHoweverLongTheButtonIsHeld) {
+  // ?HELP: world 210..224, driver rows 257..269. The page opens once, whether the click is
+  // short or long: as many hides of the pointer either way, each with its show, and no
+  // shape installed beyond the start-up arrow and the swaps.
+  std::vector<std::size_t> hides;
+  for (const char* hold : {"20", "2000"}) {
+    EditorRun run(editing("move 50 262\nwait 60\npress left\nwait " + std::string(hold) +
+                          "\nrelease\nwait 100\nkey x\nwait 100"));
+    hides.push_back(calls_of(run.calls(), 2).size());
+    EXPECT_EQ(calls_of(run.calls(), 9).size(), 3u) << hold;
+    EXPECT_EQ(calls_of(run.calls(), 2).size(), calls_of(run.calls(), 1).size() - 1)
+        << "each hide has its show";
+    EXPECT_EQ(run.status(), 0);
+  }
+  EXPECT_EQ(hides[0], hides[1]);
 }
 
 TEST(MainLoop, AKeyWaitsThroughAPassWhoseMenuClickSetTheLetter) {

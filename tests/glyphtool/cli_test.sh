@@ -47,5 +47,5 @@ chmod 755 locked
 echo old > keep.c
 "$glyphtool" convert ARROW.TXT keep.c
 head -1 keep.c | grep -q '^/\* GLYPHWRANGLER' || fail "keep.c was not replaced"
-[ "$(ls -A | grep -c glyphtool)" = 0 ] || fail "temporary files left: $(ls -A)"
+[ "$(ls -A | grep -c "^\.glyph-tmp-")" = 0 ] || fail "temporary files left: $(ls -A)"
 echo "ok"

@@ -117,7 +117,7 @@ TEST(Commands, UsageErrorsExitTwo) {
       {"convert", "a.txt", "b.txt", "c.txt"},
       {"convert", "a.txt", "--out-dir", "d"},
       {"convert", "a.txt", "b.cur", "--size", "24"},
-      {"convert", "a.txt", "b.xcursor", "--sizes", "16,20"},
+      {"convert", "a.txt", "b.xcursor", "--sizes", "16,300"},
       {"convert", "a.txt", "b.png", "--inverted", "grey"},
       {"convert", "a.txt", "b.png", "--to", "gif"},
       {"convert", "a.txt", "b.png", "--flip-h"},
@@ -185,9 +185,10 @@ TEST(Commands, ManyFilesIntoADirectoryInOneCall) {
   EXPECT_EQ(r.status, 1);
   expect_one_line_error(r);
   for (int i = 0; i < 5; ++i) {
-    const ReadResult back = read_cur(read_bytes(dir / ("set/cur/p" + std::to_string(i) + ".cur")));
-    ASSERT_TRUE(back.shape) << back.error;
-    EXPECT_EQ(*back.shape, shapes[static_cast<std::size_t>(i)]);
+    const Result<shape::CursorShape> back =
+        read_cur(read_bytes(dir / ("set/cur/p" + std::to_string(i) + ".cur")));
+    ASSERT_TRUE(back.has_value()) << back.error();
+    EXPECT_EQ(*back, shapes[static_cast<std::size_t>(i)]);
   }
   // Pascal keeps the editor's spelling of its extension; two inputs with one base name
   // would write the same file, and the second is refused.

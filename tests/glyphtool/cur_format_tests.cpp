@@ -101,9 +101,9 @@ TEST(CurFormat, EveryShapeReadsBackExactlyAtBothSizes) {
   for (int i = 0; i < 300; ++i) {
     const auto s = random_shape(random);
     for (int size : {16, 32}) {
-      const ReadResult back = read_cur(write_cur(s, size));
-      ASSERT_TRUE(back.shape) << back.error;
-      ASSERT_EQ(*back.shape, s) << "shape " << i << " size " << size;
+      const Result<shape::CursorShape> back = read_cur(write_cur(s, size));
+      ASSERT_TRUE(back.has_value()) << back.error();
+      ASSERT_EQ(*back, s) << "shape " << i << " size " << size;
     }
   }
 }
@@ -114,10 +114,10 @@ TEST(CurFormat, UnmarkedHotSpotIsWrittenAsZeroAndReadAsTheFirstCell) {
   const std::string bytes = write_cur(s, 32);
   EXPECT_EQ(u16_at(bytes, 10), 0U);
   EXPECT_EQ(u16_at(bytes, 12), 0U);
-  const ReadResult back = read_cur(bytes);
-  ASSERT_TRUE(back.shape);
-  EXPECT_EQ(back.shape->hotcol, 1);
-  EXPECT_EQ(back.shape->hotrow, 1);
+  const Result<shape::CursorShape> back = read_cur(bytes);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->hotcol, 1);
+  EXPECT_EQ(back->hotrow, 1);
 }
 
 TEST(CurFormat, LargerImageIsTakenFromTheSquareThatHoldsItsContent) {
@@ -126,13 +126,13 @@ TEST(CurFormat, LargerImageIsTakenFromTheSquareThatHoldsItsContent) {
     if (x < 10 || x > 25 || y < 12 || y > 27) return PixelKind::Transparent;
     return static_cast<PixelKind>((x + y) % 4 == 0 ? 1 : (x + 2 * y) % 4);
   };
-  const ReadResult read = read_cur(hand_made_cur(kind_at, 12, 12));
-  ASSERT_TRUE(read.shape) << read.error;
-  EXPECT_EQ(read.shape->hotcol, 3);
-  EXPECT_EQ(read.shape->hotrow, 1);
+  const Result<shape::CursorShape> read = read_cur(hand_made_cur(kind_at, 12, 12));
+  ASSERT_TRUE(read.has_value()) << read.error();
+  EXPECT_EQ(read->hotcol, 3);
+  EXPECT_EQ(read->hotrow, 1);
   for (int row = 0; row < 16; ++row)
     for (int column = 0; column < 16; ++column)
-      ASSERT_EQ(shape::pixel_kind(read.shape->words, row, column), kind_at(column + 10, row + 12))
+      ASSERT_EQ(shape::pixel_kind(read->words, row, column), kind_at(column + 10, row + 12))
           << row << "," << column;
 }
 
@@ -155,26 +155,26 @@ TEST(CurFormat, ContentOrHotSpotBeyondOneSquareIsRefusedNamingThePixel) {
        "hot spot (x 30, y 2)"},
   };
   for (const Case& c : cases) {
-    const ReadResult read = read_cur(hand_made_cur(c.kind_at, c.hot_x, c.hot_y));
-    EXPECT_FALSE(read.shape) << c.what;
-    EXPECT_NE(read.error.find(c.named), std::string::npos) << c.what << ": " << read.error;
+    const Result<shape::CursorShape> read = read_cur(hand_made_cur(c.kind_at, c.hot_x, c.hot_y));
+    EXPECT_FALSE(read.has_value()) << c.what;
+    EXPECT_NE(read.error().find(c.named), std::string::npos) << c.what << ": " << read.error();
   }
 }
 
 TEST(CurFormat, DamagedFilesAreRefusedNotReadPastTheirEnd) {
   const std::string good = write_cur(arrow_tipped(), 32);
   for (std::size_t n = 0; n < good.size(); ++n)
-    EXPECT_FALSE(read_cur(good.substr(0, n)).shape) << "first " << n << " bytes";
+    EXPECT_FALSE(read_cur(good.substr(0, n)).has_value()) << "first " << n << " bytes";
   std::string icon = good;
   icon[2] = 1;
-  EXPECT_NE(read_cur(icon).error.find("icon"), std::string::npos);
+  EXPECT_NE(read_cur(icon).error().find("icon"), std::string::npos);
   std::string far_offset = good;
   far_offset[21] = '\x7F';  // image offset past the end
-  EXPECT_FALSE(read_cur(far_offset).shape);
+  EXPECT_FALSE(read_cur(far_offset).has_value());
   std::string huge = good;
   huge[22 + 4] = '\x00';
   huge[22 + 5] = '\x10';  // width 4096
-  EXPECT_FALSE(read_cur(huge).shape);
+  EXPECT_FALSE(read_cur(huge).has_value());
 }
 
 }  // namespace

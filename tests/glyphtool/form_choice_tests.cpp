@@ -50,17 +50,18 @@ TEST(FormChoice, FirstLineTellsTheEditorForms) {
 TEST(FormChoice, ContentOutranksTheExtensionButANamedFormIsStrict) {
   const auto arrow = testing::arrow_tipped();
   const std::string c_text = shape::write_shape_file(shape::FileForm::C, "arrow", arrow);
-  const ReadResult as_txt = decode_shape(Form::Data, FormSource::Extension, {c_text, std::nullopt});
-  ASSERT_TRUE(as_txt.shape) << as_txt.error;
-  EXPECT_EQ(*as_txt.shape, arrow);
-  EXPECT_FALSE(decode_shape(Form::Data, FormSource::Named, {c_text, std::nullopt}).shape);
+  const Result<shape::CursorShape> as_txt =
+      decode_shape(Form::Data, FormSource::Extension, {c_text, std::nullopt});
+  ASSERT_TRUE(as_txt.has_value()) << as_txt.error();
+  EXPECT_EQ(*as_txt, arrow);
+  EXPECT_FALSE(decode_shape(Form::Data, FormSource::Named, {c_text, std::nullopt}).has_value());
 
-  const ReadResult unsigned_text =
+  const Result<shape::CursorShape> unsigned_text =
       decode_shape(Form::Basic, FormSource::Extension, {"REM hello\r\n", std::nullopt});
-  EXPECT_NE(unsigned_text.error.find("signature"), std::string::npos);
-  const ReadResult cut =
+  EXPECT_NE(unsigned_text.error().find("signature"), std::string::npos);
+  const Result<shape::CursorShape> cut =
       decode_shape(Form::Data, FormSource::Extension, {c_text.substr(0, 120), std::nullopt});
-  EXPECT_NE(cut.error.find("not a valid C form"), std::string::npos) << cut.error;
+  EXPECT_NE(cut.error().find("not a valid C form"), std::string::npos) << cut.error();
 }
 
 }  // namespace

@@ -38,46 +38,47 @@ TEST(XbmFormat, PairsReadBackAndALoneBitmapShowsOnlyItsSetBits) {
   for (int i = 0; i < 100; ++i) {
     const auto s = testing::without_inverted(testing::random_shape(random));
     const XbmPair pair = write_xbm("c", s);
-    const ReadResult back = read_xbm(pair.source, std::string_view(pair.mask));
-    ASSERT_TRUE(back.shape) << back.error;
-    ASSERT_EQ(*back.shape, s);
+    const Result<shape::CursorShape> back = read_xbm(pair.source, std::string_view(pair.mask));
+    ASSERT_TRUE(back.has_value()) << back.error();
+    ASSERT_EQ(*back, s);
   }
-  const ReadResult lone = read_xbm(write_xbm("arrow", arrow_tipped()).source, std::nullopt);
-  ASSERT_TRUE(lone.shape);
-  EXPECT_EQ(shape::pixel_kind(lone.shape->words, 1, 1), PixelKind::Black);
-  EXPECT_EQ(shape::pixel_kind(lone.shape->words, 1, 2), PixelKind::Transparent);  // white needs the mask
+  const Result<shape::CursorShape> lone = read_xbm(write_xbm("arrow", arrow_tipped()).source, std::nullopt);
+  ASSERT_TRUE(lone.has_value());
+  EXPECT_EQ(shape::pixel_kind(lone->words, 1, 1), PixelKind::Black);
+  EXPECT_EQ(shape::pixel_kind(lone->words, 1, 2), PixelKind::Transparent);  // white needs the mask
 }
 
 TEST(XbmFormat, SmallerBitmapsMinusOneHotSpotAndDamage) {
   const std::string small =
       "#define s_width 3\n#define s_height 2\n#define s_x_hot -1\n#define s_y_hot -1\n"
       "static char s_bits[] = { 0x05, 0x02 };\n";
-  const ReadResult read = read_xbm(small, std::nullopt);
-  ASSERT_TRUE(read.shape) << read.error;
-  EXPECT_EQ(read.shape->hotcol, 0);         // -1: none
-  EXPECT_EQ(read.shape->words[0], 0x5FFF);  // "#.#" then transparent
-  EXPECT_EQ(read.shape->words[1], 0xBFFF);
-  EXPECT_FALSE(read_xbm("#define a_width 17\n#define a_height 1\n{0,0,0}", std::nullopt).shape);
-  EXPECT_FALSE(read_xbm("#define a_width 8\n#define a_height 2\n{0x01}", std::nullopt).shape);
-  EXPECT_FALSE(read_xbm("#define a_width 8\n#define a_height 1\n#define a_x_hot 9\n{1}", std::nullopt).shape);
-  EXPECT_FALSE(read_xbm("nothing here", std::nullopt).shape);
+  const Result<shape::CursorShape> read = read_xbm(small, std::nullopt);
+  ASSERT_TRUE(read.has_value()) << read.error();
+  EXPECT_EQ(read->hotcol, 0);         // -1: none
+  EXPECT_EQ(read->words[0], 0x5FFF);  // "#.#" then transparent
+  EXPECT_EQ(read->words[1], 0xBFFF);
+  EXPECT_FALSE(read_xbm("#define a_width 17\n#define a_height 1\n{0,0,0}", std::nullopt).has_value());
+  EXPECT_FALSE(read_xbm("#define a_width 8\n#define a_height 2\n{0x01}", std::nullopt).has_value());
+  EXPECT_FALSE(
+      read_xbm("#define a_width 8\n#define a_height 1\n#define a_x_hot 9\n{1}", std::nullopt).has_value());
+  EXPECT_FALSE(read_xbm("nothing here", std::nullopt).has_value());
 }
 
 TEST(PngFormat, ReadsBackWhatItWritesAndPlacesSmallImagesTopLeft) {
   std::mt19937 random(9);
   for (int i = 0; i < 50; ++i) {
     auto s = testing::without_inverted(testing::random_shape(random, false));
-    const ReadResult back = read_png(write_png(s));
-    ASSERT_TRUE(back.shape) << back.error;
-    ASSERT_EQ(*back.shape, s);
+    const Result<shape::CursorShape> back = read_png(write_png(s));
+    ASSERT_TRUE(back.has_value()) << back.error();
+    ASSERT_EQ(*back, s);
   }
   RgbaImage tiny(2, 1);
   tiny.at(0, 0) = {10, 10, 10, 255};
   tiny.at(1, 0) = {250, 250, 250, 200};
-  const ReadResult read = read_png(*encode_png(tiny, PngAlpha::Keep));
-  ASSERT_TRUE(read.shape);
-  EXPECT_EQ(read.shape->words[0], 0x3FFF);
-  EXPECT_EQ(read.shape->words[16], 0x4000);
+  const Result<shape::CursorShape> read = read_png(*encode_png(tiny, PngAlpha::Keep));
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->words[0], 0x3FFF);
+  EXPECT_EQ(read->words[16], 0x4000);
 }
 
 TEST(PngFormat, AlphaBelowHalfIsTransparentDarkIsBlackLightIsWhite) {
@@ -93,13 +94,13 @@ TEST(PngFormat, AlphaBelowHalfIsTransparentDarkIsBlackLightIsWhite) {
   };
   for (const Case& c : cases) {
     RgbaImage one(1, 1, c.colour);
-    const ReadResult read = read_png(*encode_png(one, PngAlpha::Keep));
-    ASSERT_TRUE(read.shape);
-    EXPECT_EQ(shape::pixel_kind(read.shape->words, 0, 0), c.kind)
+    const Result<shape::CursorShape> read = read_png(*encode_png(one, PngAlpha::Keep));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(shape::pixel_kind(read->words, 0, 0), c.kind)
         << int(c.colour.r) << "," << int(c.colour.g) << "," << int(c.colour.b) << "," << int(c.colour.a);
   }
-  EXPECT_NE(read_png(*encode_png(RgbaImage(17, 4), PngAlpha::Keep)).error.find("17x4"), std::string::npos);
-  EXPECT_FALSE(read_png("\x89PNG\r\n\x1a\nrubbish").shape);
+  EXPECT_NE(read_png(*encode_png(RgbaImage(17, 4), PngAlpha::Keep)).error().find("17x4"), std::string::npos);
+  EXPECT_FALSE(read_png("\x89PNG\r\n\x1a\nrubbish").has_value());
 }
 
 TEST(Render, KindsOverBackgroundsAndTheHotSpotFrame) {

@@ -38,13 +38,10 @@ inline shape::CursorShape without_inverted(shape::CursorShape s) {
   return s;
 }
 
-inline shape::CursorShape arrow_tipped() {
-  shape::CursorShape s;
-  s.words = shape::arrowshape;
-  s.hotcol = 2;
-  s.hotrow = 1;
-  return s;
-}
+// The built-in shapes with their hot spots: the arrow's on its tip, the crosshair's on
+// its centre cell.
+inline shape::CursorShape arrow_tipped() { return {shape::arrowshape, 2, 1}; }
+inline shape::CursorShape cross_centred() { return {shape::crossshape, 8, 8}; }
 
 class ScratchDir {
  public:

@@ -22,9 +22,9 @@ TEST(PicFormat, EveryShapeAndHotSpotReadsBack) {
       s.hotcol = static_cast<std::int16_t>(any(random));
       s.hotrow = static_cast<std::int16_t>(any(random));
     }
-    const ReadResult back = read_pic(write_pic(s));
-    ASSERT_TRUE(back.shape) << back.error << "\n" << write_pic(s);
-    ASSERT_EQ(*back.shape, s);
+    const Result<shape::CursorShape> back = read_pic(write_pic(s));
+    ASSERT_TRUE(back.has_value()) << back.error() << "\n" << write_pic(s);
+    ASSERT_EQ(*back, s);
   }
 }
 
@@ -36,15 +36,15 @@ TEST(PicFormat, HotSpotLineAndLooseEndings) {
 
   std::string crlf;
   for (const std::string& line : testing::lines_of(write_pic(arrow_tipped()))) crlf += line + "  \r\n";
-  const ReadResult read = read_pic(crlf + "\r\n\r\n");
-  ASSERT_TRUE(read.shape) << read.error;
-  EXPECT_EQ(*read.shape, arrow_tipped());
+  const Result<shape::CursorShape> read = read_pic(crlf + "\r\n\r\n");
+  ASSERT_TRUE(read.has_value()) << read.error();
+  EXPECT_EQ(*read, arrow_tipped());
 
   std::string picture_only;
   for (int row = 0; row < 16; ++row)
     picture_only += testing::lines_of(write_pic(s))[static_cast<std::size_t>(row)] + "\n";
-  ASSERT_TRUE(read_pic(picture_only).shape);
-  EXPECT_EQ(read_pic(picture_only).shape->hotcol, 0);
+  ASSERT_TRUE(read_pic(picture_only).has_value());
+  EXPECT_EQ(read_pic(picture_only)->hotcol, 0);
 }
 
 TEST(PicFormat, RefusalsNameTheLine) {
@@ -74,9 +74,9 @@ TEST(PicFormat, RefusalsNameTheLine) {
       {joined(trailing), "line 18"},          {"", "has 0 lines"},
   };
   for (const Case& c : cases) {
-    const ReadResult read = read_pic(c.text);
-    EXPECT_FALSE(read.shape) << c.message;
-    EXPECT_NE(read.error.find(c.message), std::string::npos) << read.error;
+    const Result<shape::CursorShape> read = read_pic(c.text);
+    EXPECT_FALSE(read.has_value()) << c.message;
+    EXPECT_NE(read.error().find(c.message), std::string::npos) << read.error();
   }
 }
 
@@ -98,29 +98,29 @@ TEST(AsmFormat, ReadsBackAndTakesOtherAssemblerSpellings) {
   std::mt19937 random(4);
   for (int i = 0; i < 200; ++i) {
     auto s = random_shape(random, i % 2 == 0);
-    const ReadResult back = read_asm(write_asm(i % 3 == 0 ? "a b\nc" : "p", s));
-    ASSERT_TRUE(back.shape) << back.error;
-    ASSERT_EQ(*back.shape, s);
+    const Result<shape::CursorShape> back = read_asm(write_asm(i % 3 == 0 ? "a b\nc" : "p", s));
+    ASSERT_TRUE(back.has_value()) << back.error();
+    ASSERT_EQ(*back, s);
   }
   std::string hand = "; GLYPHWRANGLER DATA FILE -- 1993 QUORBLEWICK\nhot DW 1 ; row\n  dw -1\n";
   for (int k = 0; k < 32; ++k) hand += k % 2 == 0 ? "dw 0FFFFh\n" : "words: dw 5\n";
-  const ReadResult read = read_asm(hand);
-  ASSERT_TRUE(read.shape) << read.error;
-  EXPECT_EQ(read.shape->hotrow, 1);
-  EXPECT_EQ(read.shape->hotcol, -1);
-  EXPECT_EQ(read.shape->words[0], 0xFFFF);
-  EXPECT_EQ(read.shape->words[31], 5);
+  const Result<shape::CursorShape> read = read_asm(hand);
+  ASSERT_TRUE(read.has_value()) << read.error();
+  EXPECT_EQ(read->hotrow, 1);
+  EXPECT_EQ(read->hotcol, -1);
+  EXPECT_EQ(read->words[0], 0xFFFF);
+  EXPECT_EQ(read->words[31], 5);
 }
 
 TEST(AsmFormat, Refusals) {
   const std::string good = write_asm("arrow", arrow_tipped());
-  EXPECT_NE(read_asm(good.substr(good.find('\n') + 1)).error.find("signature"), std::string::npos);
-  EXPECT_NE(read_asm(good + "dw 1\r\n").error.find("more than 34"), std::string::npos);
-  EXPECT_NE(read_asm(good.substr(0, good.rfind("dw"))).error.find("found 26"), std::string::npos);
+  EXPECT_NE(read_asm(good.substr(good.find('\n') + 1)).error().find("signature"), std::string::npos);
+  EXPECT_NE(read_asm(good + "dw 1\r\n").error().find("more than 34"), std::string::npos);
+  EXPECT_NE(read_asm(good.substr(0, good.rfind("dw"))).error().find("found 26"), std::string::npos);
   std::string wrong = good;
   wrong.replace(wrong.find("0x9FFF"), 6, "0x1FFFF");
-  EXPECT_NE(read_asm(wrong).error.find("not a 16-bit number"), std::string::npos);
-  EXPECT_NE(read_asm(good + "mov ax, 1\r\n").error.find("only dw lines"), std::string::npos);
+  EXPECT_NE(read_asm(wrong).error().find("not a 16-bit number"), std::string::npos);
+  EXPECT_NE(read_asm(good + "mov ax, 1\r\n").error().find("only dw lines"), std::string::npos);
 }
 
 }  // namespace

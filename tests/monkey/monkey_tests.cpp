@@ -14,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "editor/editor.h"
@@ -142,7 +143,12 @@ MonkeyOutcome run_monkey(unsigned seed, long events, const fs::path& scratch) {
     if (::testing::Test::HasFailure()) return outcome;
     // Count the steps that had come due when the session ended.
     const double ended_at_s = session.host().now_s();
-    for (const auto& step : platform::parse_script(script).steps) {
+    const auto steps = platform::parse_script(script);
+    if (!std::holds_alternative<platform::Script>(steps)) {
+      ADD_FAILURE() << std::get<std::string>(steps);
+      return outcome;
+    }
+    for (const auto& step : std::get<platform::Script>(steps).steps) {
       if (step.at_s <= ended_at_s) ++outcome.events_delivered;
     }
     ++outcome.sessions;

@@ -1,14 +1,14 @@
 #include "platform/dos_files.h"
 
 #include <dirent.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <random>
+
+#include "tests/platform/file_size_limit.h"
 
 namespace platform {
 namespace {
@@ -161,18 +161,12 @@ TEST_F(DosFilesTest, WriteFailingHalfWayKeepsTheOldFile) {
   write("ARROW.TXT", "old");
   DosFiles files(dir_);
   // The file size limit makes the write itself fail, even for root.
-  struct sigaction ignore {
-  }, previous{};
-  ignore.sa_handler = SIG_IGN;
-  ::sigaction(SIGXFSZ, &ignore, &previous);
-  rlimit old_limit{};
-  ::getrlimit(RLIMIT_FSIZE, &old_limit);
-  rlimit small = old_limit;
-  small.rlim_cur = 1000;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = files.replace_file("ARROW.TXT", std::string(5000, 'x'));
-  ::setrlimit(RLIMIT_FSIZE, &old_limit);
-  ::sigaction(SIGXFSZ, &previous, nullptr);
+  bool written = true;
+  {
+    const testing::FileSizeLimit limit(1000);
+    ASSERT_TRUE(limit.in_force());
+    written = files.replace_file("ARROW.TXT", std::string(5000, 'x'));
+  }
 
   EXPECT_FALSE(written);
   EXPECT_EQ(content("ARROW.TXT"), "old");

@@ -109,12 +109,29 @@ TEST(LineEntry, ImmediateEnterGivesAnEmptyLine) {
   EXPECT_EQ(line_entry(machine), "");
 }
 
+TEST(LineEntry, AFullLineTakesNoMoreKeysAndBeepsButStillRubsOut) {
+  FakeHost host;
+  Machine machine{host};
+  Display& display = machine.display();
+  display.locate(4, 1);
+  host.type_at(0, "abcdef");
+  host.key_at(0, kBackspaceKey);
+  host.type_at(0, "XY");
+  host.key_at(0, kEnterKey);
+  EXPECT_EQ(line_entry(machine, 3), "abX");
+  EXPECT_EQ(row_text(display, 4, 1, 5), "abX  ");
+  EXPECT_EQ(machine.speaker().tones().size(), 4u);  // d, e, f, Y
+}
+
 TEST(InputValue, TakesTheValueAnInputStatementWould) {
   const std::pair<const char*, const char*> cases[] = {
       {"ARROW", "ARROW"},
       {"   ARROW", "ARROW"},
       {"B,C", "B"},
-      {"  b , c", "b "},
+      {"  b , c", "b"},
+      {"b  ", "b"},
+      {"\" b \"", " b "},
+      {"a b ,", "a b"},
       {",x", ""},
       {"", ""},
       {"    ", ""},

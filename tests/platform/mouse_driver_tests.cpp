@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "platform/machine.h"
 #include "platform/mouse_call.h"
@@ -97,6 +99,56 @@ TEST_F(MouseDriverTest, ScreenPixelsMapOntoTheWholeRange) {
     machine.mouse_screen_px(c.screen_x, c.screen_y);
     EXPECT_EQ(mouse.x(), c.driver_x) << c.screen_x << " with max " << c.max_x;
     EXPECT_EQ(mouse.y(), c.driver_y) << c.screen_y << " with max " << c.max_y;
+  }
+}
+
+// A window's picture pixels go straight onto the range: at scale 2 every position of a
+// 0..640 by 0..480 range is reached (screen pixels would skip one in each direction), and
+// at any size the first pixel is the minimum and the last the maximum.
+TEST_F(MouseDriverTest, PicturePixelsReachEveryPositionAndBothEnds) {
+  struct Case {
+    int min, max, pixels;
+    bool every_position;
+  };
+  const Case cases[] = {
+      {0, 640, 1280, true}, {0, 480, 960, true},   {0, 639, 1280, true},
+      {0, 640, 1920, true}, {0, 640, 641, true},   {100, 300, 640, true},
+      {0, 640, 640, false}, {0, 1279, 640, false}, {0, 640, 320, false},
+  };
+  for (const Case& c : cases) {
+    mouse_call(machine, 7, 0, reg(c.min), reg(c.max));
+    mouse_call(machine, 8, 0, reg(c.min), reg(c.max));
+    std::vector<bool> reached(static_cast<std::size_t>(c.max - c.min + 1));
+    int last = c.min;
+    for (int px = 0; px < c.pixels; ++px) {
+      machine.mouse_picture_px(px, px, c.pixels, c.pixels);
+      ASSERT_EQ(mouse.x(), mouse.y());
+      ASSERT_GE(mouse.x(), last) << "moving right never moves left";
+      last = mouse.x();
+      reached[static_cast<std::size_t>(mouse.x() - c.min)] = true;
+    }
+    EXPECT_TRUE(reached.front()) << c.pixels << " pixels onto " << c.min << ".." << c.max;
+    EXPECT_TRUE(reached.back()) << c.pixels << " pixels onto " << c.min << ".." << c.max;
+    const bool every = std::find(reached.begin(), reached.end(), false) == reached.end();
+    EXPECT_EQ(every, c.every_position) << c.pixels << " pixels onto " << c.min << ".." << c.max;
+    // Beyond the picture (over a bar) is its edge.
+    machine.mouse_picture_px(-7, c.pixels + 9, c.pixels, c.pixels);
+    EXPECT_EQ(mouse.x(), c.min);
+    EXPECT_EQ(mouse.y(), c.max);
+  }
+}
+
+TEST_F(MouseDriverTest, PicturePixelsAtTheScreensSizeMapAsScreenPixels) {
+  for (const int max : {639, 640, 1000}) {
+    mouse_call(machine, 7, 0, 0, reg(max));
+    mouse_call(machine, 8, 0, 0, reg(max));
+    for (int px = 0; px < 640; ++px) {
+      machine.mouse_screen_px(px, px * 479 / 639);
+      const int screen_x = mouse.x(), screen_y = mouse.y();
+      machine.mouse_picture_px(px, px * 479 / 639, 640, 480);
+      ASSERT_EQ(mouse.x(), screen_x) << px << " with max " << max;
+      ASSERT_EQ(mouse.y(), screen_y) << px << " with max " << max;
+    }
   }
 }
 

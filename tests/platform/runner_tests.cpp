@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -201,6 +202,46 @@ TEST_F(RunProgram, BadOptionsAndScriptsEndWithStatusTwo) {
   const std::string messages = ::testing::internal::GetCapturedStderr();
   EXPECT_THAT(messages, ::testing::HasSubstr("--frobnicate"));
   EXPECT_THAT(messages, ::testing::HasSubstr("line 2"));
+}
+
+// A script that is no file, or too big to be one, is refused at once in one line, before
+// anything starts; so is a shot that would not be a PNG file.
+TEST_F(RunProgram, ScriptsThatCannotBeRunEndWithStatusTwoInOneLine) {
+  std::filesystem::create_directory("folder");
+  {
+    std::ofstream big("big.txt", std::ios::binary);
+    big << "key q\n" << std::string((1 << 20) - 5, '#');  // one byte more than 1 MiB
+    std::ofstream full("full.txt", std::ios::binary);
+    full << "key q\n" << std::string((1 << 20) - 6, '#');  // 1 MiB exactly
+    std::ofstream shots("shots.txt");
+    shots << "wait 10\nshot end.txt\n";
+  }
+  ASSERT_EQ(std::filesystem::file_size("big.txt"), (1u << 20) + 1);
+  struct Case {
+    const char* script;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"folder", "folder"},
+      {"/dev/zero", "larger than 1 MiB"},
+      {"big.txt", "larger than 1 MiB"},
+      {"shots.txt", "line 2"},
+  };
+  for (const Case& c : cases) {
+    bool started = false;
+    ::testing::internal::CaptureStderr();
+    const int status = run({"--script", c.script}, [&](Machine&) {
+      started = true;
+      return 0;
+    });
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2) << c.script;
+    EXPECT_FALSE(started) << c.script;
+    EXPECT_THAT(message, ::testing::HasSubstr(c.says)) << c.script;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+  }
+  EXPECT_FALSE(std::filesystem::exists("end.txt"));
+  EXPECT_EQ(run({"--script", "full.txt"}, wait_for_keys), 7) << "a script of 1 MiB runs";
 }
 
 TEST_F(RunProgram, HeadlessRunsEndWithTheProgramsStatusOrTheScriptsEnd) {

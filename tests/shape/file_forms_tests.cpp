@@ -218,6 +218,27 @@ TEST(DataFile, NumbersArrangedDifferentlyReadInOrder) {
   EXPECT_EQ(*shape, arrow_on_its_tip());
 }
 
+TEST(FileForms, ASemicolonAfterANumberIsIgnoredInEveryField) {
+  const auto semicolons_after = [](std::string bytes, const std::string& marker, std::string_view semicolon) {
+    // After every number from the marker's line on: before each comma and line end.
+    for (std::size_t i = bytes.find(marker); i < bytes.size(); ++i) {
+      if (bytes[i] == ',' || bytes[i] == '\r') {
+        bytes.insert(i, semicolon);
+        i += semicolon.size();
+      }
+    }
+    return bytes;
+  };
+  for (const std::string_view semicolon : {";", " ;", "\t;"}) {
+    const std::string data = semicolons_after(kDataExample, "1,2", semicolon);
+    ASSERT_NE(data.find(std::string("&h803F") + std::string(semicolon) + "\r\n"), std::string::npos);
+    EXPECT_EQ(read_data_file(data), arrow_on_its_tip()) << semicolon;
+    const std::string basic =
+        semicolons_after(write_basic_form("arrow", arrow_on_its_tip()), "DATA", semicolon);
+    EXPECT_EQ(read_basic_form(basic), arrow_on_its_tip()) << semicolon;
+  }
+}
+
 TEST(DataFile, MalformedRestIsInvalidFormat) {
   const std::string head = kDataExample.substr(0, kDataExample.find("1,2"));
   const std::vector<std::string> bad_rests = {
@@ -230,6 +251,11 @@ TEST(DataFile, MalformedRestIsInvalidFormat) {
       "1,2\r\n&h",              // hex without digits
       "1,2\r\n&h10000",         // more than a word
       "1,2\r\n70000",           // decimal beyond a word
+      "1;2",                    // a semicolon is no separator
+      "1;;,2",                  // nor are two of them ignored
+      ";1,2",                   // nor one before a number
+      "1,2\r\n&h9FFF;x",        // nor what follows one
+      "1,2\r\n&h;",             // hex without digits, semicolon or not
   };
   for (const auto& rest : bad_rests) {
     EXPECT_FALSE(read_data_file(head + rest).has_value()) << rest;

@@ -92,10 +92,11 @@ TEST(DamagedFiles, AGarbledDigitIsNeverReadAsAShape) {
       std::string bytes = write_shape_file(form, name, shape);
       const auto positions = digit_positions(form, bytes);
       ASSERT_EQ(positions.size(), 32U * 4U);
-      // The data file and the DATA lines read number fields, where a blank ends a number
-      // as "&h355 ," legitimately does; the C and Pascal readers take fixed places.
+      // The data file and the DATA lines read number fields, where a blank or a semicolon
+      // ends a number as "&h355 ," or "&h355;," legitimately does; the C and Pascal
+      // readers take fixed places.
       const bool fields = form == FileForm::Data || form == FileForm::Basic;
-      const std::string garbles = fields ? "GZxq;:-" : "GZxq ;:";
+      const std::string garbles = fields ? "GZxq:-" : "GZxq ;:";
       bytes[positions[rng() % positions.size()]] = garbles[rng() % garbles.size()];
       ASSERT_FALSE(read_shape_file(form, bytes).has_value()) << bytes;
     }

@@ -108,10 +108,10 @@ std::string write_asm(std::string_view cursor_name, const shape::CursorShape& sh
   return out;
 }
 
-ReadResult read_asm(std::string_view text) {
+Result<shape::CursorShape> read_asm(std::string_view text) {
   const auto first_end = text.find('\n');
   if (text.substr(0, first_end).find(shape::kSignature) == std::string_view::npos)
-    return ReadResult::fail("the first line lacks the signature comment");
+    return fail("the first line lacks the signature comment");
   std::vector<shape::Word> values;
   int line_number = 1;
   std::size_t pos = first_end == std::string_view::npos ? text.size() : first_end + 1;
@@ -132,14 +132,12 @@ ReadResult read_asm(std::string_view text) {
     }
     if (rest.empty()) continue;
     if (lower(word) != "dw")
-      return ReadResult::fail("line " + std::to_string(line_number) +
-                              ": only dw lines, labels and comments are read");
+      return fail("line " + std::to_string(line_number) + ": only dw lines, labels and comments are read");
     rest.remove_prefix(word.size());
     while (true) {
       const auto comma = rest.find(',');
       const auto value = number_of(rest.substr(0, comma));
-      if (!value)
-        return ReadResult::fail("line " + std::to_string(line_number) + ": a value is not a 16-bit number");
+      if (!value) return fail("line " + std::to_string(line_number) + ": a value is not a 16-bit number");
       values.push_back(*value);
       if (comma == std::string_view::npos) break;
       rest.remove_prefix(comma + 1);
@@ -147,14 +145,13 @@ ReadResult read_asm(std::string_view text) {
     if (values.size() > 34) break;
   }
   if (values.size() != 34)
-    return ReadResult::fail("found " +
-                            std::string(values.size() > 34 ? "more than 34" : std::to_string(values.size())) +
-                            " values; 34 are needed (hotrow, hotcol, 32 words)");
+    return fail("found " + std::string(values.size() > 34 ? "more than 34" : std::to_string(values.size())) +
+                " values; 34 are needed (hotrow, hotcol, 32 words)");
   shape::CursorShape shape;
   shape.hotrow = static_cast<std::int16_t>(values[0]);
   shape.hotcol = static_cast<std::int16_t>(values[1]);
   for (std::size_t k = 0; k < 32; ++k) shape.words[k] = values[k + 2];
-  return ReadResult::ok(shape);
+  return shape;
 }
 
 }  // namespace glyphtool

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "shape/cursor_shape.h"
-#include "tools/glyphtool/read_result.h"
+#include "tools/glyphtool/result.h"
 
 namespace glyphtool {
 
@@ -21,6 +21,6 @@ std::string label_of(std::string_view cursor_name);
 // Needs the signature in the first line; takes the values of every `dw` line in order
 // (labels and comments aside; numbers in decimal, 0x hex or hex with an h suffix) and
 // wants exactly 34 of them.
-ReadResult read_asm(std::string_view text);
+Result<shape::CursorShape> read_asm(std::string_view text);
 
 }  // namespace glyphtool

@@ -5,6 +5,9 @@
 #include <map>
 #include <set>
 
+#include "tools/glyphtool/animation.h"
+#include "tools/glyphtool/scaling.h"
+
 namespace glyphtool {
 
 namespace {
@@ -30,19 +33,30 @@ std::optional<std::pair<int, int>> pair_of(std::string_view text) {
   return std::pair{*first, *second};
 }
 
-const std::map<std::string_view, Command> kCommands = {{"convert", Command::Convert},
-                                                       {"show", Command::Show},
-                                                       {"render", Command::Render},
-                                                       {"transform", Command::Transform}};
+const std::map<std::string_view, Command> kCommands = {
+    {"convert", Command::Convert},     {"show", Command::Show},   {"render", Command::Render},
+    {"transform", Command::Transform}, {"theme", Command::Theme}, {"animate", Command::Animate},
+    {"extract", Command::Extract},     {"sheet", Command::Sheet}};
+
+// The options of the commands that make themes and their parts, each its own set.
+const std::map<Command, std::set<std::string_view>> kThemeCommandOptions = {
+    {Command::Theme,
+     {"--name", "--out", "--sizes", "--windows", "--install", "--inverted", "--from", "--hot", "--force"}},
+    {Command::Animate, {"--delay", "--sizes", "--inverted", "--from", "--hot", "--force"}},
+    {Command::Extract, {"--out-dir", "--force"}},
+    {Command::Sheet, {"--out", "--from", "--hot", "--force"}}};
 
 // Which command takes which option.
 bool option_fits(std::string_view option, Command command) {
+  if (const auto own = kThemeCommandOptions.find(command); own != kThemeCommandOptions.end())
+    return own->second.contains(option);
   static const std::set<std::string_view> kWriting = {"--name", "--to",    "--out-dir",
                                                       "--size", "--sizes", "--inverted"};
   static const std::set<std::string_view> kSteps = {"--flip-h", "--flip-v", "--rotate", "--shift",
                                                     "--invert"};
   static const std::set<std::string_view> kPicture = {"--scale", "--background", "--mark-hot"};
   if (option == "--from" || option == "--hot") return true;
+  if (option == "--to" && command == Command::Render) return true;  // only "png", checked below
   if (option == "--force") return command != Command::Show;
   if (kWriting.contains(option)) return command == Command::Convert || command == Command::Transform;
   if (kSteps.contains(option)) return command == Command::Transform;
@@ -51,9 +65,9 @@ bool option_fits(std::string_view option, Command command) {
 }
 
 bool takes_value(std::string_view option) {
-  static const std::set<std::string_view> kValued = {"--name",  "--from",       "--to",       "--out-dir",
-                                                     "--size",  "--sizes",      "--inverted", "--hot",
-                                                     "--scale", "--background", "--rotate",   "--shift"};
+  static const std::set<std::string_view> kValued = {
+      "--name", "--from",  "--to",         "--out-dir", "--size",  "--sizes", "--inverted",
+      "--hot",  "--scale", "--background", "--rotate",  "--shift", "--out",   "--delay"};
   return kValued.contains(option);
 }
 
@@ -87,8 +101,7 @@ std::string take_option(std::string_view option, const std::string& value, Optio
     while (true) {
       const auto comma = rest.find(',');
       const auto size = integer(rest.substr(0, comma));
-      if (!size || *size < 16 || *size > 256 || *size % 16 != 0)
-        return bad + " (multiples of 16 up to 256, e.g. 16,32)";
+      if (!size || !is_pointer_size(*size)) return bad + " (sizes 16 to 256, e.g. 24,32,48)";
       if (std::find(o.xcursor_sizes.begin(), o.xcursor_sizes.end(), *size) == o.xcursor_sizes.end())
         o.xcursor_sizes.push_back(*size);
       if (comma == std::string_view::npos) break;
@@ -126,6 +139,18 @@ std::string take_option(std::string_view option, const std::string& value, Optio
     o.mark_hot = true;
   } else if (option == "--force") {
     o.force = true;
+  } else if (option == "--out") {
+    if (value.empty()) return bad;
+    o.out = value;
+  } else if (option == "--windows") {
+    o.windows = true;
+  } else if (option == "--install") {
+    o.install = true;
+  } else if (option == "--delay") {
+    const auto delay = integer(value);
+    if (!delay || *delay < 1 || *delay > static_cast<int>(kLongestDelayMs))
+      return bad + " (milliseconds, 1.." + std::to_string(kLongestDelayMs) + ")";
+    o.delay_ms = static_cast<std::uint32_t>(*delay);
   } else if (option == "--rotate") {
     const auto degrees = integer(value);
     if (!degrees || (*degrees != 90 && *degrees != 180 && *degrees != 270)) return bad + " (90, 180 or 270)";
@@ -149,7 +174,22 @@ std::string check_files(const Options& o) {
   const std::size_t n = o.files.size();
   switch (o.command) {
     case Command::Show: return n == 1 ? std::string() : "show takes one input file";
-    case Command::Render: return n == 2 ? std::string() : "render takes an input file and an output .png";
+    case Command::Render:
+      if (o.to && *o.to != Form::Png) return "render writes PNG only; --to takes png alone here";
+      return n == 2 ? std::string() : "render takes an input file and an output .png";
+    case Command::Theme:
+      if (!o.name) return "theme needs --name NAME";
+      if (!o.out && !o.install) return "theme needs --out DIR or --install (or both)";
+      return n >= 1 ? std::string() : "theme needs at least one cursor: CURSOR=FILE or FILE";
+    case Command::Animate:
+      if (!o.delay_ms) return "animate needs --delay MS";
+      return n >= 2 ? std::string() : "animate takes OUT and at least one FRAME";
+    case Command::Extract:
+      if (!o.out_dir) return "extract needs --out-dir DIR";
+      return n == 1 ? std::string() : "extract takes one Xcursor file";
+    case Command::Sheet:
+      if (!o.out) return "sheet needs --out SHEET.png";
+      return n >= 1 ? std::string() : "sheet takes at least one input file";
     case Command::Convert:
     case Command::Transform: {
       const std::string name = command_name(o.command);
@@ -198,7 +238,8 @@ ParsedLine parse_command_line(const std::vector<std::string>& args) {
     const auto equals = arg.find('=');
     const std::string option = arg.substr(0, equals);
     if (!option_fits(option, o.command) && !takes_value(option) && option != "--flip-h" &&
-        option != "--flip-v" && option != "--invert" && option != "--mark-hot" && option != "--force")
+        option != "--flip-v" && option != "--invert" && option != "--mark-hot" && option != "--force" &&
+        option != "--windows" && option != "--install")
       return failure("unknown option '" + option + "' (try --help)");
     if (!option_fits(option, o.command))
       return failure(option + " does not go with " + command_name(o.command) + " (try --help)");

@@ -1,5 +1,5 @@
 #pragma once
-// The four commands. Each returns the exit status and reports every failure as one line
+// The commands. Each returns the exit status and reports every failure as one line
 // on `err` ("glyphtool: FILE: why"), warnings as "glyphtool: FILE: warning: ...".
 
 #include <ostream>
@@ -24,5 +24,17 @@ int convert_command(const Options& options, std::ostream& err);
 int show_command(const Options& options, std::ostream& out, std::ostream& err);
 
 int render_command(const Options& options, std::ostream& err);
+
+// theme: the theme folder from every cursor named; nothing is written unless all inputs read.
+int theme_command(const Options& options, std::ostream& out, std::ostream& err);
+
+// animate: OUT (.ani, else Xcursor) from the frames in order.
+int animate_command(const Options& options, std::ostream& err);
+
+// extract: an Xcursor file's images as PNG pictures and the xcursorgen config.
+int extract_command(const Options& options, std::ostream& err);
+
+// sheet: a preview picture of every shape.
+int sheet_command(const Options& options, std::ostream& err);
 
 }  // namespace glyphtool

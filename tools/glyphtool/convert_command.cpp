@@ -21,12 +21,12 @@ struct Job {
 // name (arrow.txt, arrow.bas), or an .xbm mask and another input's bitmap, would
 // otherwise overwrite each other without a word.
 bool convert_one(const Job& job, const Options& o, std::set<std::string>& written, std::ostream& err) {
-  ReadResult read = load_shape(job.in, o.from, o.hot);
-  if (!read.shape) {
-    err << "glyphtool: " << printable_name(job.in) << ": " << read.error << "\n";
+  Result<shape::CursorShape> read = load_shape(job.in, o.from, o.hot);
+  if (!read) {
+    err << "glyphtool: " << printable_name(job.in) << ": " << read.error() << "\n";
     return false;
   }
-  shape::CursorShape shape = *read.shape;
+  shape::CursorShape shape = *read;
   if (!o.steps.empty()) {
     if (!hot_spot_is_cell(shape) && !hot_spot_is_unmarked(shape))
       err << "glyphtool: " << printable_name(job.in) << ": warning: hot spot hotcol " << shape.hotcol
@@ -34,21 +34,21 @@ bool convert_one(const Job& job, const Options& o, std::set<std::string>& writte
     shape = apply_steps(shape, o.steps);
   }
   const EncodeSettings settings{o.name.value_or(base_name(job.in)), o.cur_size, o.xcursor_sizes, o.inverted};
-  const Encoded encoded = encode_shape(job.form, job.out, shape, settings);
-  if (!encoded.error.empty()) {
-    err << "glyphtool: " << printable_name(job.out) << ": " << encoded.error << "\n";
+  const Result<Encoded> encoded = encode_shape(job.form, job.out, shape, settings);
+  if (!encoded) {
+    err << "glyphtool: " << printable_name(job.out) << ": " << encoded.error() << "\n";
     return false;
   }
-  for (const OutputFile& file : encoded.files)
+  for (const OutputFile& file : encoded->files)
     if (written.contains(file.path)) {
       err << "glyphtool: " << printable_name(job.in) << ": " << printable_name(file.path)
           << " is written from an earlier input already\n";
       return false;
     }
-  for (const std::string& warning : encoded.warnings)
+  for (const std::string& warning : encoded->warnings)
     err << "glyphtool: " << printable_name(job.out) << ": warning: " << warning << "\n";
-  for (const OutputFile& file : encoded.files) written.insert(file.path);
-  if (const std::string why = write_files(encoded.files, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
+  for (const OutputFile& file : encoded->files) written.insert(file.path);
+  if (const std::string why = write_files(encoded->files, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
       !why.empty()) {
     err << "glyphtool: " << why << "\n";
     return false;

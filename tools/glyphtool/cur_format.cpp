@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "tools/glyphtool/bitmap_info.h"
 #include "tools/glyphtool/byte_order.h"
 #include "tools/glyphtool/hot_spot.h"
+#include "tools/glyphtool/kind_image.h"
 #include "tools/glyphtool/pixel_grid.h"
 #include "tools/glyphtool/png_codec.h"
 
@@ -14,67 +16,48 @@ namespace {
 
 constexpr std::uint32_t kHeaderBytes = 6;
 constexpr std::uint32_t kEntryBytes = 16;
-constexpr std::uint32_t kInfoBytes = 40;
 constexpr int kLargest = 256;
 
 std::uint32_t stride_of(int width, int bits) {
   return static_cast<std::uint32_t>((width * bits + 31) / 32 * 4);
 }
 
-// A decoded cursor image as pointer pixels, with the hot spot it came with.
-struct KindImage {
-  int width = 0;
-  int height = 0;
-  std::vector<PixelKind> kinds;
-  PixelKind at(int x, int y) const { return kinds[static_cast<std::size_t>(y * width + x)]; }
-};
-
-struct Decoded {
-  std::optional<KindImage> image;
-  std::string error;
-};
-
-Decoded decode_png_entry(std::string_view data) {
-  DecodedPng png = decode_png(data);
-  if (!png.image) return {std::nullopt, "the PNG image inside: " + png.error};
-  KindImage out{png.image->width, png.image->height, {}};
-  for (const Rgba& c : png.image->pixels)
+Result<KindImage> decode_png_entry(std::string_view data) {
+  const Result<RgbaImage> png = decode_png(data, kLargest);
+  if (!png) return fail("the PNG image inside: " + png.error());
+  KindImage out{png->width, png->height, {}};
+  for (const Rgba& c : png->pixels)
     out.kinds.push_back(!is_opaque(c) ? PixelKind::Transparent
                         : is_dark(c)  ? PixelKind::Black
                                       : PixelKind::White);
-  return {out, {}};
+  return out;
 }
 
-Decoded decode_bitmap_entry(std::string_view data) {
-  const auto header_size = get_u32(data, 0);
-  const auto raw_width = get_u32(data, 4);
-  const auto raw_height = get_u32(data, 8);
-  const auto bits = get_u16(data, 14);
-  const auto compression = get_u32(data, 16);
-  const auto colours_used = get_u32(data, 32);
-  if (!header_size || !colours_used || *header_size < kInfoBytes || *header_size > data.size())
-    return {std::nullopt, "the image header is cut short"};
+Result<KindImage> decode_bitmap_entry(std::string_view data) {
+  const std::optional<BitmapInfo> info = read_bitmap_info(data);
+  if (!info || info->header_bytes < kBitmapInfoBytes || info->header_bytes > data.size())
+    return fail("the image header is cut short");
   // Height counts the XOR bitmap and the AND mask together; a top-down (negative)
   // height has no meaning in a cursor.
-  const int width = static_cast<int>(*raw_width);
-  const int height = static_cast<int>(*raw_height / 2);
-  if (*raw_width == 0 || *raw_width > kLargest || *raw_height % 2 != 0 || height == 0 || height > kLargest)
-    return {std::nullopt, "the image size " + std::to_string(*raw_width) + "x" + std::to_string(*raw_height) +
-                              " is not that of a cursor image"};
-  if (*compression != 0) return {std::nullopt, "compressed cursor images are not read"};
-  if (*bits != 1 && *bits != 4 && *bits != 8 && *bits != 24 && *bits != 32)
-    return {std::nullopt, std::to_string(*bits) + " bits per pixel is not a cursor image depth"};
+  const int width = static_cast<int>(info->width);
+  const int height = static_cast<int>(info->height / 2);
+  if (info->width == 0 || info->width > kLargest || info->height % 2 != 0 || height == 0 || height > kLargest)
+    return fail("the image size " + std::to_string(info->width) + "x" + std::to_string(info->height) +
+                " is not that of a cursor image");
+  if (info->compression != 0) return fail("compressed cursor images are not read");
+  if (info->bits != 1 && info->bits != 4 && info->bits != 8 && info->bits != 24 && info->bits != 32)
+    return fail(std::to_string(info->bits) + " bits per pixel is not a cursor image depth");
 
-  const int depth = static_cast<int>(*bits);
-  std::size_t palette_count = depth <= 8 ? (*colours_used != 0 ? *colours_used : 1U << depth) : 0;
-  if (palette_count > 256) return {std::nullopt, "the colour table is larger than the depth allows"};
-  const std::size_t palette_at = *header_size;
+  const int depth = static_cast<int>(info->bits);
+  std::size_t palette_count = depth <= 8 ? (info->colours_used != 0 ? info->colours_used : 1U << depth) : 0;
+  if (palette_count > 256) return fail("the colour table is larger than the depth allows");
+  const std::size_t palette_at = info->header_bytes;
   const std::size_t xor_at = palette_at + 4 * palette_count;
   const std::size_t xor_stride = stride_of(width, depth);
   const std::size_t and_at = xor_at + xor_stride * static_cast<std::size_t>(height);
   const std::size_t and_stride = stride_of(width, 1);
   if (and_at + and_stride * static_cast<std::size_t>(height) > data.size())
-    return {std::nullopt, "the image data is cut short"};
+    return fail("the image data is cut short");
 
   const auto byte_at = [&](std::size_t at) { return static_cast<std::uint8_t>(data[at]); };
   const auto colour = [&](int x, int row_from_bottom) {
@@ -121,47 +104,7 @@ Decoded decode_bitmap_entry(std::string_view data) {
       out.kinds[static_cast<std::size_t>(y * width + x)] = kind;
     }
   }
-  return {out, {}};
-}
-
-std::string pixel_name(int x, int y) { return "(x " + std::to_string(x) + ", y " + std::to_string(y) + ")"; }
-
-// The 16x16 square that holds everything: the top-left one when it does, otherwise the
-// one that starts at the leftmost and topmost of the content and the hot spot.
-ReadResult fit_into_grid(const KindImage& image, PixelOffset hot) {
-  int min_x = hot.x, max_x = hot.x, min_y = hot.y, max_y = hot.y;
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x)
-      if (image.at(x, y) != PixelKind::Transparent) {
-        min_x = std::min(min_x, x);
-        max_x = std::max(max_x, x);
-        min_y = std::min(min_y, y);
-        max_y = std::max(max_y, y);
-      }
-  const int left = max_x < kSide ? 0 : min_x;
-  const int top = max_y < kSide ? 0 : min_y;
-  const auto outside = [&](int x, int y) {
-    return x < left || x >= left + kSide || y < top || y >= top + kSide;
-  };
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x)
-      if (image.at(x, y) != PixelKind::Transparent && outside(x, y))
-        return ReadResult::fail("pixel " + pixel_name(x, y) + " lies outside the 16x16 square from " +
-                                pixel_name(left, top) + " that holds the hot spot " +
-                                pixel_name(hot.x, hot.y));
-  if (outside(hot.x, hot.y))
-    return ReadResult::fail("the hot spot " + pixel_name(hot.x, hot.y) +
-                            " lies outside the 16x16 square from " + pixel_name(left, top) +
-                            " that holds the pixels");
-  PixelGrid grid;
-  for (PixelKind& kind : grid.kinds) kind = PixelKind::Transparent;
-  for (int y = top; y < std::min(image.height, top + kSide); ++y)
-    for (int x = left; x < std::min(image.width, left + kSide); ++x)
-      grid.set(y - top, x - left, image.at(x, y));
-  shape::CursorShape shape;
-  shape.words = words_of(grid);
-  set_hot_spot_from_offset(shape, {hot.x - left, hot.y - top});
-  return ReadResult::ok(shape);
+  return out;
 }
 
 }  // namespace
@@ -169,7 +112,7 @@ ReadResult fit_into_grid(const KindImage& image, PixelOffset hot) {
 std::string write_cur(const shape::CursorShape& shape, int size) {
   const std::uint32_t stride = stride_of(size, 1);
   const std::uint32_t bitmap_bytes = 2 * stride * static_cast<std::uint32_t>(size);
-  const std::uint32_t image_bytes = kInfoBytes + 8 + bitmap_bytes;
+  const std::uint32_t image_bytes = kBitmapInfoBytes + 8 + bitmap_bytes;
   const PixelOffset hot = hot_spot_offset(shape);
 
   std::string out;
@@ -186,19 +129,7 @@ std::string write_cur(const shape::CursorShape& shape, int size) {
   put_u32(out, image_bytes);
   put_u32(out, kHeaderBytes + kEntryBytes);
 
-  put_u32(out, kInfoBytes);
-  put_u32(out, static_cast<std::uint32_t>(size));
-  put_u32(out, static_cast<std::uint32_t>(2 * size));  // XOR bitmap and AND mask
-  put_u16(out, 1);                                     // planes
-  put_u16(out, 1);                                     // bits per pixel
-  put_u32(out, 0);                                     // no compression
-  put_u32(out, bitmap_bytes);
-  put_u32(out, 0);
-  put_u32(out, 0);
-  put_u32(out, 2);           // colours used
-  put_u32(out, 0);           // colours important: all
-  put_u32(out, 0x00000000);  // index 0: black
-  put_u32(out, 0x00FFFFFF);  // index 1: white
+  append_one_bit_info(out, size, bitmap_bytes);
 
   // Rows are stored bottom row first; outside the 16x16 shape the image is transparent.
   const auto append_rows = [&](int first_word, unsigned outside) {
@@ -215,21 +146,20 @@ std::string write_cur(const shape::CursorShape& shape, int size) {
   return out;
 }
 
-ReadResult read_cur(std::string_view bytes) {
+Result<shape::CursorShape> read_cur(std::string_view bytes) {
   const auto reserved = get_u16(bytes, 0);
   const auto type = get_u16(bytes, 2);
   const auto count = get_u16(bytes, 4);
-  if (!count || *reserved != 0 || (*type != 1 && *type != 2))
-    return ReadResult::fail("not a Windows cursor file");
-  if (*type == 1) return ReadResult::fail("a Windows icon, not a cursor (no hot spot)");
-  if (*count == 0) return ReadResult::fail("the cursor file holds no image");
+  if (!count || *reserved != 0 || (*type != 1 && *type != 2)) return fail("not a Windows cursor file");
+  if (*type == 1) return fail("a Windows icon, not a cursor (no hot spot)");
+  if (*count == 0) return fail("the cursor file holds no image");
 
   // The entry closest to 16x16 from above, or the largest of those below it.
   std::size_t best = 0;
   int best_size = -1;
   for (std::size_t i = 0; i < *count; ++i) {
     const auto width = get_u8(bytes, kHeaderBytes + kEntryBytes * i);
-    if (!width) return ReadResult::fail("the image directory is cut short");
+    if (!width) return fail("the image directory is cut short");
     const int size = *width == 0 ? 256 : static_cast<int>(*width);
     const auto better = [](int candidate, int current) {
       if (current < 0) return true;
@@ -247,11 +177,11 @@ ReadResult read_cur(std::string_view bytes) {
   const auto length = get_u32(bytes, entry + 8);
   const auto offset = get_u32(bytes, entry + 12);
   if (!offset || *offset > bytes.size() || *length > bytes.size() - *offset)
-    return ReadResult::fail("the image lies outside the file");
+    return fail("the image lies outside the file");
   const std::string_view data = bytes.substr(*offset, *length);
-  const Decoded decoded = looks_like_png(data) ? decode_png_entry(data) : decode_bitmap_entry(data);
-  if (!decoded.image) return ReadResult::fail(decoded.error);
-  return fit_into_grid(*decoded.image, {static_cast<int>(*hot_x), static_cast<int>(*hot_y)});
+  const Result<KindImage> decoded = looks_like_png(data) ? decode_png_entry(data) : decode_bitmap_entry(data);
+  if (!decoded) return decoded.failure();
+  return fit_into_grid(*decoded, {static_cast<int>(*hot_x), static_cast<int>(*hot_y)});
 }
 
 }  // namespace glyphtool

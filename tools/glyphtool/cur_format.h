@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "shape/cursor_shape.h"
-#include "tools/glyphtool/read_result.h"
+#include "tools/glyphtool/result.h"
 
 namespace glyphtool {
 
@@ -19,6 +19,6 @@ std::string write_cur(const shape::CursorShape& shape, int size);
 // Reads the image closest to 16x16 (1, 4, 8, 24 or 32 bits per pixel, or PNG inside).
 // A larger image is accepted when everything that is not transparent, and the hot spot,
 // lie within one 16x16 square; otherwise the first pixel outside it is named.
-ReadResult read_cur(std::string_view bytes);
+Result<shape::CursorShape> read_cur(std::string_view bytes);
 
 }  // namespace glyphtool

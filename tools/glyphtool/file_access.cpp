@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -22,15 +23,25 @@ std::string reason() { return std::strerror(errno); }
 
 }  // namespace
 
-FileRead read_file(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {std::nullopt, "cannot open: " + reason()};
+Result<std::string> read_file(const std::string& path) {
+  // O_NONBLOCK keeps the open of a FIFO that no process writes to from waiting for ever;
+  // with it cleared again, reading such a FIFO gives end of file at once, so it reads
+  // as empty, while a pipe with a writer (as bash's <(...) gives) is read as usual.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return fail("cannot open: " + reason());
   struct stat info {};
   if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
     ::close(fd);
-    return {std::nullopt, "is a directory"};
+    return fail("is a directory");
+  }
+  if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+    const std::string why = "cannot read: " + reason();
+    ::close(fd);
+    return fail(why);
   }
   std::string bytes;
+  if (S_ISREG(info.st_mode) && info.st_size > 0)
+    bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), kLargestInput + 1));
   char buffer[65536];
   while (true) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -38,17 +49,17 @@ FileRead read_file(const std::string& path) {
       if (errno == EINTR) continue;
       const std::string why = "cannot read: " + reason();
       ::close(fd);
-      return {std::nullopt, why};
+      return fail(why);
     }
     if (n == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(n));
     if (bytes.size() > kLargestInput) {
       ::close(fd);
-      return {std::nullopt, "larger than any pointer file (over 16 MiB)"};
+      return fail("larger than any pointer file (over 16 MiB)");
     }
   }
   ::close(fd);
-  return {std::move(bytes), {}};
+  return bytes;
 }
 
 bool file_exists(const std::string& path) {

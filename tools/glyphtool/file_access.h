@@ -7,15 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "tools/glyphtool/result.h"
+
 namespace glyphtool {
 
-struct FileRead {
-  std::optional<std::string> bytes;
-  std::string error;  // one line, no file name
-};
-
 // Files larger than any pointer format needs (16 MiB) are refused rather than read.
-FileRead read_file(const std::string& path);
+Result<std::string> read_file(const std::string& path);
 
 bool file_exists(const std::string& path);
 

@@ -22,13 +22,15 @@ static_assert([] {
 }());
 
 // The other formats, by the name --from/--to take.
-constexpr std::array<std::pair<std::string_view, Form>, 6> kOtherForms = {{
+constexpr std::array<std::pair<std::string_view, Form>, 8> kOtherForms = {{
     {"cur", Form::Cur},
     {"xcursor", Form::Xcursor},
     {"xbm", Form::Xbm},
     {"png", Form::Png},
     {"pic", Form::Pic},
     {"asm", Form::Asm},
+    {"ani", Form::Ani},
+    {"cfg", Form::XcursorConfig},
 }};
 
 Form form_of(shape::FileForm editor) { return static_cast<Form>(editor); }

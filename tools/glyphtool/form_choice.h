@@ -11,9 +11,10 @@
 namespace glyphtool {
 
 // The editor's forms first, in the order of shape/file_forms.h's table.
-enum class Form { Data, Basic, C, Pascal, Cur, Xcursor, Xbm, Png, Pic, Asm };
+enum class Form { Data, Basic, C, Pascal, Cur, Xcursor, Xbm, Png, Pic, Asm, Ani, XcursorConfig };
 
-// "txt", "bas", "c", "pas", "cur", "xcursor", "xbm", "png", "pic", "asm", any letter case.
+// "txt", "bas", "c", "pas", "cur", "xcursor", "xbm", "png", "pic", "asm", "ani", "cfg"
+// (an xcursorgen config), any letter case.
 std::optional<Form> form_named(std::string_view name);
 
 // By the extension of the file name (the part after the last dot of the last path part).

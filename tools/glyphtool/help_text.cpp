@@ -10,7 +10,8 @@ namespace glyphtool {
 
 std::string_view help_text() {
   return R"(Usage: glyphtool COMMAND [OPTION]... FILE...
-Converts, shows, renders and transforms 16x16 GLYPHWRANGLER mouse pointers.
+Converts, shows, renders and transforms 16x16 GLYPHWRANGLER mouse pointers,
+and makes whole cursor themes of them.
 
 Commands:
   convert IN OUT [--name NAME]
@@ -22,9 +23,25 @@ Commands:
         print the shape: 16 lines of 16 pixels (. transparent, # black,
         O white, X inverted), then the hot spot
   render IN OUT.png [--scale N] [--background KIND] [--mark-hot]
-        draw the shape as a picture for people
+        draw the shape as a picture for people, in PNG; an OUT whose
+        extension names another form is refused unless --to png is given
   transform IN OUT STEP...   (or IN... --to FORM --out-dir DIR STEP...)
         convert with the steps applied in the order given
+  theme --name NAME --out DIR [--sizes LIST] [--windows] [--install] CURSOR...
+        a cursor theme in DIR/NAME: index.theme, cursors/ (Xcursor) with links
+        for every alias of the standard names given; --windows adds windows/
+        with .cur/.ani files and install.inf; --install writes it into the
+        user's icon folder as well (then --out may be left out). Each CURSOR
+        is FILE (named after it: LEFT_PTR.TXT is left_ptr), C=FILE (named C),
+        or C=F1,F2,...@MS (an animation, each frame shown MS milliseconds)
+  animate --delay MS OUT FRAME...
+        an animated cursor: OUT.ani for Windows, any other OUT an Xcursor
+  extract FILE.xcursor --out-dir DIR
+        every image as DIR/BASE-SIZE[-N].png and DIR/BASE.cfg, the xcursorgen
+        config that builds the same file again (cd DIR; xcursorgen BASE.cfg OUT)
+  sheet --out SHEET.png FILE...
+        a preview: every shape at 1x and 4x on light and dark, named, the hot
+        spot marked in red
 
 Forms (by extension in any letter case; --from and --to override):
   txt      the editor's data file      bas      BASIC DATA lines
@@ -32,19 +49,25 @@ Forms (by extension in any letter case; --from and --to override):
   cur      Windows cursor, all four pixel kinds
   xcursor  X11 Xcursor, several sizes  xbm      X bitmap, mask in NAME_mask.xbm
   png      16x16 RGBA picture          pic      the picture show prints
-  asm      nasm source with dw lines
-  The editor's four forms are also recognised by their first line.
+  asm      nasm source with dw lines   ani      Windows animated cursor
+  cfg      xcursorgen config (SIZE XHOT YHOT FILE.png [DELAY] lines)
+  The editor's four forms are also recognised by their first line, and a file
+  without an extension by what it holds (Xcursor, .cur, .ani, PNG, config).
 
 Options:
   --from FORM          read the inputs in this form
-  --to FORM            write in this form
+  --to FORM            write in this form (render: png only)
   --name NAME          cursor name written into the file (default: the input
                        file's base name)
   --out-dir DIR        write into DIR (created when missing)
   --hot X,Y            after reading, set the hot spot to pixel X,Y (0..15,
                        0,0 = top left); a PNG holds none of its own
   --size 16|32         .cur image size (default 32; the shape sits top left)
-  --sizes LIST         Xcursor sizes, multiples of 16 (default 16,32,48,64)
+  --sizes LIST         Xcursor sizes, each 16..256 (default 24,32,48,64,96):
+                       pixel x of size S shows shape column
+                       floor((x + 0.5) * 16 / S), the hot spot floor(h * S / 16)
+  --delay MS           animate: each frame's time in milliseconds (1..60000)
+  --out PATH           theme: the folder for NAME/; sheet: the picture
   --inverted KIND      black, white or transparent (default black): what
                        inverted pixels become in Xcursor, XBM and PNG, which
                        cannot hold them; a warning tells how many

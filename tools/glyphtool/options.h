@@ -1,6 +1,7 @@
 #pragma once
 // What one call of glyphtool asks for, as the command line gave it.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@
 
 namespace glyphtool {
 
-enum class Command { Convert, Show, Render, Transform };
+enum class Command { Convert, Show, Render, Transform, Theme, Animate, Extract, Sheet };
 
 struct Options {
   Command command = Command::Convert;
@@ -30,8 +31,12 @@ struct Options {
   int scale = kDefaultScale;
   Background background = Background::Checker;
   bool mark_hot = false;
-  bool force = false;                // --force: read-only outputs are replaced too
-  std::vector<TransformStep> steps;  // in command-line order
+  bool force = false;                     // --force: read-only outputs are replaced too
+  std::vector<TransformStep> steps;       // in command-line order
+  std::optional<std::string> out;         // theme: the folder that gets NAME/; sheet: the picture
+  bool windows = false;                   // theme: Windows files too
+  bool install = false;                   // theme: into the user's icon folder
+  std::optional<std::uint32_t> delay_ms;  // animate: each frame's time
 };
 
 }  // namespace glyphtool

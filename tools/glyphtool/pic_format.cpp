@@ -1,7 +1,7 @@
 #include "tools/glyphtool/pic_format.h"
 
 #include <charconv>
-#include <vector>
+#include <optional>
 
 #include "tools/glyphtool/pixel_grid.h"
 
@@ -21,18 +21,26 @@ char pixel_char(PixelKind kind) {
   return '.';
 }
 
-std::vector<std::string_view> lines_of(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const auto end = text.find('\n');
-    std::string_view line = text.substr(0, end);
+// The lines of a text one at a time, without their line ends (LF, or CR LF), so even
+// a file of millions of lines is read without a list of them.
+class Lines {
+ public:
+  explicit Lines(std::string_view text) : rest_(text) {}
+  std::optional<std::string_view> next() {
+    if (rest_.empty()) return std::nullopt;
+    const auto end = rest_.find('\n');
+    std::string_view line = rest_.substr(0, end);
+    rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
+    ++number_;
+    return line;
   }
-  return lines;
-}
+  int number() const { return number_; }  // of the line next() gave last, from 1
+
+ private:
+  std::string_view rest_;
+  int number_ = 0;
+};
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -85,46 +93,43 @@ std::string write_pic(const shape::CursorShape& shape) {
   return out;
 }
 
-ReadResult read_pic(std::string_view text) {
-  const auto lines = lines_of(text);
+Result<shape::CursorShape> read_pic(std::string_view text) {
+  Lines lines(text);
   PixelGrid grid;
   for (int row = 0; row < kSide; ++row) {
     const std::string line_number = "line " + std::to_string(row + 1);
-    if (static_cast<std::size_t>(row) >= lines.size() ||
-        lines[static_cast<std::size_t>(row)].starts_with(kHotPrefix))
-      return ReadResult::fail("the picture has " + std::to_string(row) + " lines; it needs 16");
-    std::string_view line = lines[static_cast<std::size_t>(row)];
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-    if (line.size() != kSide)
-      return ReadResult::fail(line_number + " has " + std::to_string(line.size()) +
-                              " pixels; a row needs 16");
+    std::optional<std::string_view> line = lines.next();
+    if (!line || line->starts_with(kHotPrefix))
+      return fail("the picture has " + std::to_string(row) + " lines; it needs 16");
+    while (!line->empty() && (line->back() == ' ' || line->back() == '\t')) line->remove_suffix(1);
+    if (line->size() != kSide)
+      return fail(line_number + " has " + std::to_string(line->size()) + " pixels; a row needs 16");
     for (int column = 0; column < kSide; ++column) {
       PixelKind kind;
-      switch (line[static_cast<std::size_t>(column)]) {
+      switch ((*line)[static_cast<std::size_t>(column)]) {
         case '.': kind = PixelKind::Transparent; break;
         case '#': kind = PixelKind::Black; break;
         case 'O': kind = PixelKind::White; break;
         case 'X': kind = PixelKind::Inverted; break;
         default:
-          return ReadResult::fail(line_number + ", column " + std::to_string(column + 1) +
-                                  ": a pixel is one of . # O X");
+          return fail(line_number + ", column " + std::to_string(column + 1) + ": a pixel is one of . # O X");
       }
       grid.set(row, column, kind);
     }
   }
   shape::CursorShape shape;
   shape.words = words_of(grid);
-  std::size_t next = kSide;
-  if (next < lines.size() && !trim(lines[next]).empty()) {
-    const std::string_view line = trim(lines[next]);
-    if (!line.starts_with(kHotPrefix) || !read_hot_line(line, shape))
-      return ReadResult::fail("line 17: expected \"hot spot: hotcol N, hotrow N\" or \"hot spot: none\"");
-    ++next;
+  std::optional<std::string_view> line = lines.next();
+  if (line && !trim(*line).empty()) {
+    const std::string_view hot_line = trim(*line);
+    if (!hot_line.starts_with(kHotPrefix) || !read_hot_line(hot_line, shape))
+      return fail("line 17: expected \"hot spot: hotcol N, hotrow N\" or \"hot spot: none\"");
+    line = lines.next();
   }
-  for (; next < lines.size(); ++next)
-    if (!trim(lines[next]).empty())
-      return ReadResult::fail("line " + std::to_string(next + 1) + ": nothing may follow the hot-spot line");
-  return ReadResult::ok(shape);
+  for (; line; line = lines.next())
+    if (!trim(*line).empty())
+      return fail("line " + std::to_string(lines.number()) + ": nothing may follow the hot-spot line");
+  return shape;
 }
 
 }  // namespace glyphtool

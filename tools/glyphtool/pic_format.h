@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "shape/cursor_shape.h"
-#include "tools/glyphtool/read_result.h"
+#include "tools/glyphtool/result.h"
 
 namespace glyphtool {
 
@@ -15,6 +15,6 @@ std::string write_pic(const shape::CursorShape& shape);
 
 // The picture lines are required; the hot-spot line may be left out (hot spot 0, 0).
 // Trailing blanks on a line and empty lines after the last are ignored.
-ReadResult read_pic(std::string_view text);
+Result<shape::CursorShape> read_pic(std::string_view text);
 
 }  // namespace glyphtool

@@ -17,16 +17,14 @@ std::string write_png(const shape::CursorShape& shape) {
         case PixelKind::Inverted: image.at(x, y) = {0, 0, 0, 255}; break;
       }
     }
-  return encode_png(image, PngAlpha::Keep).value_or(std::string());
+  Result<std::string> bytes = encode_png(image, PngAlpha::Keep);
+  return bytes ? std::move(*bytes) : std::string();
 }
 
-ReadResult read_png(std::string_view bytes) {
-  DecodedPng png = decode_png(bytes);
-  if (!png.image) return ReadResult::fail(png.error);
-  const RgbaImage& image = *png.image;
-  if (image.width > kSide || image.height > kSide)
-    return ReadResult::fail("the PNG is " + std::to_string(image.width) + "x" + std::to_string(image.height) +
-                            "; at most 16x16 is read");
+Result<shape::CursorShape> read_png(std::string_view bytes) {
+  const Result<RgbaImage> png = decode_png(bytes, kSide);
+  if (!png) return png.failure();
+  const RgbaImage& image = *png;
   PixelGrid grid;
   for (PixelKind& kind : grid.kinds) kind = PixelKind::Transparent;
   for (int y = 0; y < image.height; ++y)
@@ -39,7 +37,7 @@ ReadResult read_png(std::string_view bytes) {
     }
   shape::CursorShape shape;
   shape.words = words_of(grid);
-  return ReadResult::ok(shape);
+  return shape;
 }
 
 }  // namespace glyphtool

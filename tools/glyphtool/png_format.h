@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "shape/cursor_shape.h"
-#include "tools/glyphtool/read_result.h"
+#include "tools/glyphtool/result.h"
 
 namespace glyphtool {
 
 std::string write_png(const shape::CursorShape& shape);
 
-ReadResult read_png(std::string_view bytes);
+Result<shape::CursorShape> read_png(std::string_view bytes);
 
 }  // namespace glyphtool

@@ -11,18 +11,25 @@ namespace glyphtool {
 int render_command(const Options& o, std::ostream& err) {
   const std::string& in = o.files[0];
   const std::string& out = o.files[1];
-  const ReadResult read = load_shape(in, o.from, o.hot);
-  if (!read.shape) {
-    err << "glyphtool: " << printable_name(in) << ": " << read.error << "\n";
+  // PNG bytes under a name that says another form would mislead every later reader of
+  // the file; --to png says the user means it.
+  if (const auto named = form_of_path(out); !o.to && named && *named != Form::Png) {
+    err << "glyphtool: " << printable_name(out) << ": render writes PNG, but ." << form_name(*named)
+        << " names the " << form_name(*named) << " form; name the output .png, or give --to png\n";
     return kExitFailure;
   }
-  if (o.mark_hot && !hot_spot_is_cell(*read.shape))
+  const Result<shape::CursorShape> read = load_shape(in, o.from, o.hot);
+  if (!read) {
+    err << "glyphtool: " << printable_name(in) << ": " << read.error() << "\n";
+    return kExitFailure;
+  }
+  if (o.mark_hot && !hot_spot_is_cell(*read))
     err << "glyphtool: " << printable_name(in) << ": warning: no hot spot on a cell to mark\n";
   const RgbaImage picture =
-      render(*read.shape, o.scale, o.background, o.mark_hot ? HotMark::Outline : HotMark::None);
-  const auto bytes = encode_png(picture, PngAlpha::Drop);
+      render(*read, o.scale, o.background, o.mark_hot ? HotMark::Outline : HotMark::None);
+  const Result<std::string> bytes = encode_png(picture, PngAlpha::Drop);
   if (!bytes) {
-    err << "glyphtool: " << printable_name(out) << ": the PNG could not be made\n";
+    err << "glyphtool: " << printable_name(out) << ": " << bytes.error() << "\n";
     return kExitFailure;
   }
   if (const std::string why = write_files({{out, *bytes}}, o.force ? ReadOnly::Replace : ReadOnly::Refuse);

@@ -21,6 +21,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     case Command::Transform: return convert_command(line.options, err);
     case Command::Show: return show_command(line.options, out, err);
     case Command::Render: return render_command(line.options, err);
+    case Command::Theme: return theme_command(line.options, out, err);
+    case Command::Animate: return animate_command(line.options, err);
+    case Command::Extract: return extract_command(line.options, err);
+    case Command::Sheet: return sheet_command(line.options, err);
   }
   return kExitFailure;
 }

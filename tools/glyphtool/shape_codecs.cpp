@@ -2,12 +2,15 @@
 
 #include "shape/file_forms.h"
 #include "shape/shape_file.h"
+#include "tools/glyphtool/ani_format.h"
 #include "tools/glyphtool/asm_format.h"
 #include "tools/glyphtool/cur_format.h"
 #include "tools/glyphtool/hot_spot.h"
 #include "tools/glyphtool/pic_format.h"
 #include "tools/glyphtool/png_format.h"
+#include "tools/glyphtool/scaled_cur.h"
 #include "tools/glyphtool/xbm_format.h"
+#include "tools/glyphtool/xcursor_animation.h"
 #include "tools/glyphtool/xcursor_format.h"
 
 namespace glyphtool {
@@ -16,18 +19,19 @@ namespace {
 
 std::string_view editor_form_title(shape::FileForm form) { return shape::file_form_row(form).title; }
 
-ReadResult decode_editor_form(shape::FileForm extension_form, FormSource source, std::string_view bytes) {
+Result<shape::CursorShape> decode_editor_form(shape::FileForm extension_form, FormSource source,
+                                              std::string_view bytes) {
   if (source == FormSource::Named) {
-    if (auto shape = shape::read_shape_file(extension_form, bytes)) return ReadResult::ok(*shape);
-    return ReadResult::fail("not a valid " + std::string(editor_form_title(extension_form)));
+    if (auto shape = shape::read_shape_file(extension_form, bytes)) return *shape;
+    return fail("not a valid " + std::string(editor_form_title(extension_form)));
   }
   const auto shown = editor_form_of_content(bytes);
-  if (!shown) return ReadResult::fail("not a GLYPHWRANGLER file: the first line lacks the signature");
-  if (auto shape = shape::read_shape_file(*shown, bytes)) return ReadResult::ok(*shape);
+  if (!shown) return fail("not a GLYPHWRANGLER file: the first line lacks the signature");
+  if (auto shape = shape::read_shape_file(*shown, bytes)) return *shape;
   if (*shown != extension_form)
-    if (auto shape = shape::read_shape_file(extension_form, bytes)) return ReadResult::ok(*shape);
-  return ReadResult::fail("the signature is there, but the rest is not a valid " +
-                          std::string(editor_form_title(*shown)));
+    if (auto shape = shape::read_shape_file(extension_form, bytes)) return *shape;
+  return fail("the signature is there, but the rest is not a valid " +
+              std::string(editor_form_title(*shown)));
 }
 
 // The editor's files keep the name in places where a comma or a line break would cut
@@ -59,27 +63,43 @@ shape::CursorShape without_inverted(const shape::CursorShape& shape, Form form, 
 
 }  // namespace
 
-ReadResult decode_shape(Form form, FormSource source, const SourceBytes& in) {
+Result<shape::CursorShape> decode_shape(Form form, FormSource source, const SourceBytes& in) {
   if (const auto editor = editor_form(form)) return decode_editor_form(*editor, source, in.bytes);
   switch (form) {
-    case Form::Cur: return read_cur(in.bytes);
-    case Form::Xcursor: return read_xcursor(in.bytes);
+    case Form::Cur: return read_scaled_cur(in.bytes, SingleImage::Corner);
+    case Form::Xcursor: {
+      // A still cursor whose sizes are no whole multiple of 16 (24, 40...) reads back by
+      // the size rule.
+      Result<shape::CursorShape> read = read_xcursor(in.bytes);
+      if (read) return read;
+      const Result<Animation> frames = read_xcursor_animation(in.bytes);
+      if (frames && frames->size() == 1) return frames->front().shape;
+      return read;
+    }
     case Form::Xbm: return read_xbm(in.bytes, in.companion);
     case Form::Png: return read_png(in.bytes);
     case Form::Pic: return read_pic(in.bytes);
     case Form::Asm: return read_asm(in.bytes);
-    default: return ReadResult::fail("unknown form");
+    case Form::Ani: {
+      Result<Animation> ani = read_ani(in.bytes);
+      if (!ani) return ani.failure();
+      if (ani->size() > 1)
+        return fail("the .ani holds " + std::to_string(ani->size()) +
+                    " steps (an animated cursor); only a still cursor is read");
+      return ani->front().shape;
+    }
+    case Form::XcursorConfig: return fail("an xcursorgen config is read with the pictures it names");
+    default: return fail("unknown form");
   }
 }
 
-Encoded encode_shape(Form form, const std::string& path, const shape::CursorShape& shape,
-                     const EncodeSettings& settings) {
+Result<Encoded> encode_shape(Form form, const std::string& path, const shape::CursorShape& shape,
+                             const EncodeSettings& settings) {
   Encoded out;
   if (const auto editor = editor_form(form)) {
     if (const std::string problem = name_problem(settings.name); !problem.empty()) {
-      out.error = "the cursor name '" + settings.name + "' " + problem +
-                  ", which the editor's files cannot carry; " + "choose another with --name";
-      return out;
+      return fail("the cursor name '" + settings.name + "' " + problem +
+                  ", which the editor's files cannot carry; " + "choose another with --name");
     }
     out.files.push_back({path, shape::write_shape_file(*editor, settings.name, shape)});
     return out;
@@ -106,15 +126,19 @@ Encoded encode_shape(Form form, const std::string& path, const shape::CursorShap
     case Form::Png: {
       const auto plain = without_inverted(shape, form, settings.inverted, out.warnings);
       std::string bytes = write_png(plain);
-      if (bytes.empty())
-        out.error = "the PNG could not be made";
-      else
-        out.files.push_back({path, std::move(bytes)});
+      if (bytes.empty()) return fail("the PNG could not be made");
+      out.files.push_back({path, std::move(bytes)});
       break;
     }
     case Form::Pic: out.files.push_back({path, write_pic(shape)}); break;
     case Form::Asm: out.files.push_back({path, write_asm(settings.name, shape)}); break;
-    default: out.error = "unknown form"; break;
+    case Form::Ani:
+      warn_hot_spot(shape, form, out.warnings);
+      out.files.push_back({path, write_ani(still(shape), kWindowsCursorSizes)});
+      break;
+    case Form::XcursorConfig:
+      return fail("an xcursorgen config comes with its pictures: write one with glyphtool extract");
+    default: return fail("unknown form");
   }
   return out;
 }

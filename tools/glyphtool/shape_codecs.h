@@ -11,7 +11,7 @@
 #include "tools/glyphtool/file_access.h"
 #include "tools/glyphtool/form_choice.h"
 #include "tools/glyphtool/inverted_pixels.h"
-#include "tools/glyphtool/read_result.h"
+#include "tools/glyphtool/result.h"
 
 namespace glyphtool {
 
@@ -25,7 +25,7 @@ struct SourceBytes {
 // A named form (--from) is read strictly. A form taken from the extension is, for the
 // editor's four forms, checked against the first line: the form the signature line shows
 // is tried first, then the extension's.
-ReadResult decode_shape(Form form, FormSource source, const SourceBytes& in);
+Result<shape::CursorShape> decode_shape(Form form, FormSource source, const SourceBytes& in);
 
 struct EncodeSettings {
   std::string name;  // cursor name (editor forms, .asm, .xbm identifiers)
@@ -37,10 +37,10 @@ struct EncodeSettings {
 struct Encoded {
   std::vector<OutputFile> files;
   std::vector<std::string> warnings;  // one line each, no "warning:" prefix
-  std::string error;                  // set when nothing may be written
 };
 
-Encoded encode_shape(Form form, const std::string& path, const shape::CursorShape& shape,
-                     const EncodeSettings& settings);
+// A failure means nothing may be written.
+Result<Encoded> encode_shape(Form form, const std::string& path, const shape::CursorShape& shape,
+                             const EncodeSettings& settings);
 
 }  // namespace glyphtool

@@ -1,7 +1,9 @@
 #include "tools/glyphtool/shape_loading.h"
 
 #include "files/printable_name.h"
+#include "tools/glyphtool/config_loading.h"
 #include "tools/glyphtool/file_access.h"
+#include "tools/glyphtool/form_recognition.h"
 #include "tools/glyphtool/shape_codecs.h"
 #include "tools/glyphtool/xbm_format.h"
 
@@ -15,33 +17,41 @@ std::string base_name(const std::string& path) {
   return file;
 }
 
-ReadResult load_shape(const std::string& path, std::optional<Form> from, std::optional<PixelOffset> hot) {
-  const FileRead file = read_file(path);
-  if (!file.bytes) return ReadResult::fail(file.error);
+Result<shape::CursorShape> load_shape(const std::string& path, std::optional<Form> from,
+                                      std::optional<PixelOffset> hot) {
+  const Result<std::string> file = read_file(path);
+  if (!file) return file.failure();
+  // No form holds a shape in no bytes; an empty FIFO or pipe reads this way too.
+  if (file->empty()) return fail("is empty: no shape in it");
 
   std::optional<Form> form = from ? from : form_of_path(path);
   FormSource source = from ? FormSource::Named : FormSource::Extension;
   if (!form) {
-    // An unknown extension still reads when the first line shows one of the editor's forms.
-    if (!editor_form_of_content(*file.bytes))
-      return ReadResult::fail("unknown form; name it with --from (" + std::string(form_list()) + ")");
-    form = Form::Data;
+    // A name without a known extension still reads when the content shows the form.
+    form = form_of_content(*file);
+    if (!form) return fail("unknown form; name it with --from (" + std::string(form_list()) + ")");
     source = FormSource::Extension;
   }
 
-  SourceBytes in{*file.bytes, std::nullopt};
-  FileRead mask;
+  SourceBytes in{*file, std::nullopt};
+  std::optional<Result<std::string>> built;
+  if (*form == Form::XcursorConfig) {
+    built = xcursor_of_config(path, *file);
+    if (!*built) return built->failure();
+    in.bytes = **built;
+    form = Form::Xcursor;
+  }
+  std::optional<Result<std::string>> mask;
   if (*form == Form::Xbm) {
     const std::string mask_path = xbm_mask_path(path);
     if (mask_path != path && file_exists(mask_path)) {
       mask = read_file(mask_path);
-      if (!mask.bytes)
-        return ReadResult::fail("the mask " + files::printable_name(mask_path) + ": " + mask.error);
-      in.companion = *mask.bytes;
+      if (!*mask) return fail("the mask " + files::printable_name(mask_path) + ": " + mask->error());
+      in.companion = **mask;
     }
   }
-  ReadResult result = decode_shape(*form, source, in);
-  if (result.shape && hot) set_hot_spot_from_offset(*result.shape, *hot);
+  Result<shape::CursorShape> result = decode_shape(*form, source, in);
+  if (result && hot) set_hot_spot_from_offset(*result, *hot);
   return result;
 }
 

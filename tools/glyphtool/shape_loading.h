@@ -7,13 +7,14 @@
 
 #include "tools/glyphtool/form_choice.h"
 #include "tools/glyphtool/hot_spot.h"
-#include "tools/glyphtool/read_result.h"
+#include "tools/glyphtool/result.h"
 
 namespace glyphtool {
 
 // The error names no file; the caller puts the path in front. A given hot spot (--hot)
 // replaces whatever the file held.
-ReadResult load_shape(const std::string& path, std::optional<Form> from, std::optional<PixelOffset> hot);
+Result<shape::CursorShape> load_shape(const std::string& path, std::optional<Form> from,
+                                      std::optional<PixelOffset> hot);
 
 // "dir/arrow.txt" -> "arrow": the default cursor name and the base of batch outputs.
 std::string base_name(const std::string& path);

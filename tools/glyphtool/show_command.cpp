@@ -7,12 +7,12 @@
 namespace glyphtool {
 
 int show_command(const Options& o, std::ostream& out, std::ostream& err) {
-  const ReadResult read = load_shape(o.files[0], o.from, o.hot);
-  if (!read.shape) {
-    err << "glyphtool: " << printable_name(o.files[0]) << ": " << read.error << "\n";
+  const Result<shape::CursorShape> read = load_shape(o.files[0], o.from, o.hot);
+  if (!read) {
+    err << "glyphtool: " << printable_name(o.files[0]) << ": " << read.error() << "\n";
     return kExitFailure;
   }
-  out << write_pic(*read.shape);
+  out << write_pic(*read);
   out.flush();
   return out ? kExitOk : kExitFailure;
 }

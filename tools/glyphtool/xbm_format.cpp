@@ -49,44 +49,64 @@ struct Bitmap {
   }
 };
 
-std::optional<long> number_at(std::string_view& s) {
+// A decimal or 0x hexadecimal number at the front of `s` (blanks before it skipped),
+// taken off `s`. A number no int holds is reported as too large, never cut down to fit.
+struct Number {
+  enum class Kind { None, Value, TooLarge } kind = Kind::None;
+  int value = 0;
+};
+
+Number number_at(std::string_view& s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
   int base = 10;
   if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
     base = 16;
     s.remove_prefix(2);
   }
-  long value = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, base);
-  if (ec != std::errc()) return std::nullopt;
+  Number number;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), number.value, base);
+  if (ec == std::errc::invalid_argument) return {};
   s.remove_prefix(static_cast<std::size_t>(end - s.data()));
-  return value;
+  number.kind = ec == std::errc() ? Number::Kind::Value : Number::Kind::TooLarge;
+  return number;
 }
 
-// "#define <any>_width N" and friends, then the numbers between "{" and "}".
+// "#define <any>_width N" and friends, then the numbers between "{" and "}". A
+// directive's text runs to the end of its line or to the next "#define", whichever
+// comes first, so even a file of directives with no line end is read in one pass.
 std::optional<Bitmap> parse_bitmap(std::string_view text, std::string& error) {
+  constexpr std::string_view kDefine = "#define";
   Bitmap bitmap;
-  std::size_t pos = 0;
-  while ((pos = text.find("#define", pos)) != std::string_view::npos) {
-    std::string_view rest = text.substr(pos + 7);
-    const auto line_end = rest.find('\n');
-    std::string_view line = rest.substr(0, line_end);
-    pos += 7;
+  std::size_t next = text.find(kDefine);
+  std::size_t line_end = 0;  // the first LF at or after the directive's start, npos when none is left
+  while (next != std::string_view::npos) {
+    const std::size_t start = next + kDefine.size();
+    next = text.find(kDefine, start);
+    if (line_end != std::string_view::npos && line_end < start) line_end = text.find('\n', start);
+    std::string_view line = text.substr(start, std::min(next, line_end) - start);
     while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) line.remove_prefix(1);
     const auto name_end = line.find_first_of(" \t");
     if (name_end == std::string_view::npos) continue;
     const std::string_view name = line.substr(0, name_end);
     std::string_view value_text = line.substr(name_end);
-    const auto value = number_at(value_text);
-    if (!value) continue;
+    const Number value = number_at(value_text);
+    static constexpr std::string_view kKnown[] = {"_width", "_height", "_x_hot", "_y_hot"};
+    const auto known = std::find_if(std::begin(kKnown), std::end(kKnown),
+                                    [&](std::string_view suffix) { return name.ends_with(suffix); });
+    if (known == std::end(kKnown) || value.kind == Number::Kind::None) continue;
+    if (value.kind == Number::Kind::TooLarge) {
+      // The suffix, not the name: the name is the file's own text.
+      error = "the " + std::string(*known) + " number is too large";
+      return std::nullopt;
+    }
     if (name.ends_with("_width"))
-      bitmap.width = static_cast<int>(*value);
+      bitmap.width = value.value;
     else if (name.ends_with("_height"))
-      bitmap.height = static_cast<int>(*value);
+      bitmap.height = value.value;
     else if (name.ends_with("_x_hot"))
-      bitmap.x_hot = static_cast<int>(*value);
-    else if (name.ends_with("_y_hot"))
-      bitmap.y_hot = static_cast<int>(*value);
+      bitmap.x_hot = value.value;
+    else
+      bitmap.y_hot = value.value;
   }
   if (bitmap.width <= 0 || bitmap.height <= 0) {
     error = "no _width and _height definitions";
@@ -106,13 +126,13 @@ std::optional<Bitmap> parse_bitmap(std::string_view text, std::string& error) {
   std::string_view values = text.substr(open + 1, close - open - 1);
   const std::size_t wanted = static_cast<std::size_t>((bitmap.width + 7) / 8 * bitmap.height);
   while (bitmap.bytes.size() < wanted) {
-    const auto value = number_at(values);
-    if (!value || *value < 0 || *value > 255) {
+    const Number value = number_at(values);
+    if (value.kind != Number::Kind::Value || value.value < 0 || value.value > 255) {
       error = "the bits hold " + std::to_string(bitmap.bytes.size()) + " readable bytes; " +
               std::to_string(wanted) + " are needed";
       return std::nullopt;
     }
-    bitmap.bytes.push_back(static_cast<unsigned>(*value));
+    bitmap.bytes.push_back(static_cast<unsigned>(value.value));
     while (!values.empty() &&
            (std::isspace(static_cast<unsigned char>(values.front())) || values.front() == ','))
       values.remove_prefix(1);
@@ -155,16 +175,16 @@ std::string xbm_mask_path(std::string_view source_path) {
   return path.substr(0, dot) + "_mask" + path.substr(dot);
 }
 
-ReadResult read_xbm(std::string_view source, std::optional<std::string_view> mask) {
+Result<shape::CursorShape> read_xbm(std::string_view source, std::optional<std::string_view> mask) {
   std::string error;
   const auto bits = parse_bitmap(source, error);
-  if (!bits) return ReadResult::fail(error);
+  if (!bits) return fail(error);
   std::optional<Bitmap> shown;
   if (mask) {
     shown = parse_bitmap(*mask, error);
-    if (!shown) return ReadResult::fail("the mask: " + error);
+    if (!shown) return fail("the mask: " + error);
     if (shown->width != bits->width || shown->height != bits->height)
-      return ReadResult::fail("the mask is not the size of the bitmap");
+      return fail("the mask is not the size of the bitmap");
   }
   PixelGrid grid;
   for (PixelKind& kind : grid.kinds) kind = PixelKind::Transparent;
@@ -181,11 +201,11 @@ ReadResult read_xbm(std::string_view source, std::optional<std::string_view> mas
     const int x = std::max(bits->x_hot.value_or(0), 0);
     const int y = std::max(bits->y_hot.value_or(0), 0);
     if (x < 0 || y < 0 || x >= bits->width || y >= bits->height)
-      return ReadResult::fail("the hot spot (x " + std::to_string(x) + ", y " + std::to_string(y) +
-                              ") lies outside the bitmap");
+      return fail("the hot spot (x " + std::to_string(x) + ", y " + std::to_string(y) +
+                  ") lies outside the bitmap");
     set_hot_spot_from_offset(shape, {x, y});
   }
-  return ReadResult::ok(shape);
+  return shape;
 }
 
 }  // namespace glyphtool

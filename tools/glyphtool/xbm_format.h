@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "shape/cursor_shape.h"
-#include "tools/glyphtool/read_result.h"
+#include "tools/glyphtool/result.h"
 
 namespace glyphtool {
 
@@ -27,7 +27,7 @@ std::string xbm_mask_path(std::string_view source_path);
 
 // Without a mask, set bits are black and clear ones transparent (how a lone bitmap is
 // drawn as a pointer). Bitmaps up to 16x16 are read, placed top-left.
-ReadResult read_xbm(std::string_view source, std::optional<std::string_view> mask);
+Result<shape::CursorShape> read_xbm(std::string_view source, std::optional<std::string_view> mask);
 
 // Letters, digits and "_" kept, others "_", "_" before a leading digit, "cursor" if empty.
 std::string identifier_of(std::string_view name);

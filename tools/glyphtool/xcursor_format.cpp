@@ -1,10 +1,15 @@
 #include "tools/glyphtool/xcursor_format.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "tools/glyphtool/byte_order.h"
 #include "tools/glyphtool/hot_spot.h"
+#include "tools/glyphtool/kind_image.h"
 #include "tools/glyphtool/pixel_grid.h"
+#include "tools/glyphtool/scaling.h"
+#include "tools/glyphtool/xcursor_animation.h"
 
 namespace glyphtool {
 
@@ -14,122 +19,120 @@ constexpr std::uint32_t kImageType = 0xFFFD0002;
 constexpr std::uint32_t kFileHeaderBytes = 16;
 constexpr std::uint32_t kTocEntryBytes = 12;
 constexpr std::uint32_t kImageHeaderBytes = 36;
-constexpr std::uint32_t kOpaqueBlack = 0xFF000000;
-constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFF;
-
-std::uint32_t argb_of(PixelKind kind) {
-  switch (kind) {
-    case PixelKind::Black: return kOpaqueBlack;
-    case PixelKind::White: return kOpaqueWhite;
-    case PixelKind::Inverted: return kOpaqueBlack;  // not expected: replaced before writing
-    case PixelKind::Transparent: return 0;
-  }
-  return 0;
-}
 
 }  // namespace
 
 std::string write_xcursor(const shape::CursorShape& shape, const std::vector<int>& sizes) {
-  const PixelGrid grid = grid_of(shape.words);
-  const PixelOffset hot = hot_spot_offset(shape);
-  const auto count = static_cast<std::uint32_t>(sizes.size());
-
-  std::string out;
-  out += "Xcur";
-  put_u32(out, kFileHeaderBytes);
-  put_u32(out, 0x00010000);  // file version
-  put_u32(out, count);
-  std::uint32_t position = kFileHeaderBytes + kTocEntryBytes * count;
-  for (int size : sizes) {
-    put_u32(out, kImageType);
-    put_u32(out, static_cast<std::uint32_t>(size));
-    put_u32(out, position);
-    position += kImageHeaderBytes + 4 * static_cast<std::uint32_t>(size * size);
-  }
-  for (int size : sizes) {
-    const int factor = size / kSide;
-    put_u32(out, kImageHeaderBytes);
-    put_u32(out, kImageType);
-    put_u32(out, static_cast<std::uint32_t>(size));  // nominal size
-    put_u32(out, 1);                                 // image version
-    put_u32(out, static_cast<std::uint32_t>(size));  // width
-    put_u32(out, static_cast<std::uint32_t>(size));  // height
-    put_u32(out, static_cast<std::uint32_t>(hot.x * factor));
-    put_u32(out, static_cast<std::uint32_t>(hot.y * factor));
-    put_u32(out, 0);  // delay: not animated
-    for (int y = 0; y < size; ++y)
-      for (int x = 0; x < size; ++x) put_u32(out, argb_of(grid.at(y / factor, x / factor)));
-  }
-  return out;
+  return write_xcursor_animation(still(shape), sizes);
 }
 
-ReadResult read_xcursor(std::string_view bytes) {
-  if (!bytes.starts_with("Xcur")) return ReadResult::fail("not an Xcursor file");
-  const auto header = get_u32(bytes, 4);
-  const auto count = get_u32(bytes, 12);
-  if (!header || !count || *header < kFileHeaderBytes)
-    return ReadResult::fail("the Xcursor header is cut short");
+namespace {
 
-  struct Choice {
-    std::uint32_t position = 0;
-    std::uint32_t size = 0;
-    bool found = false;
-  } choice;
-  const auto rank = [](std::uint32_t size) {
-    // 16 first, then the other multiples of 16 by size, then smaller images.
-    return size == 16 ? 0U : size % 16 == 0 ? size : 0x10000U + (16 - std::min<std::uint32_t>(size, 16));
-  };
-  for (std::uint32_t i = 0; i < *count; ++i) {
-    const std::size_t at = *header + static_cast<std::size_t>(kTocEntryBytes) * i;
+// Colours are premultiplied by alpha; only opaque pixels count as coloured.
+PixelKind kind_of_argb(std::uint32_t argb) {
+  const std::uint32_t alpha = argb >> 24;
+  const std::uint32_t luma = 299 * ((argb >> 16) & 0xFF) + 587 * ((argb >> 8) & 0xFF) + 114 * (argb & 0xFF);
+  return alpha < 128                       ? PixelKind::Transparent
+         : luma < 128 * alpha * 1000 / 255 ? PixelKind::Black
+                                           : PixelKind::White;
+}
+
+// 16 first, then the other multiples of 16 by size, then smaller images.
+std::uint32_t rank(std::uint32_t size) {
+  return size == 16 ? 0U : size % 16 == 0 ? size : 0x10000U + (16 - std::min<std::uint32_t>(size, 16));
+}
+
+// An image of the table of contents: where it lies and its nominal size.
+struct TocImage {
+  std::uint32_t position = 0;
+  std::uint32_t size = 0;
+};
+
+// The chosen nominal size's first image, and how many images (frames) share that size.
+struct Choice {
+  std::optional<TocImage> image;
+  std::uint32_t frames = 0;
+};
+
+Result<Choice> choose_image(std::string_view bytes, std::uint32_t header, std::uint32_t count) {
+  std::vector<TocImage> images;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::size_t at = header + static_cast<std::size_t>(kTocEntryBytes) * i;
     const auto type = get_u32(bytes, at);
     const auto subtype = get_u32(bytes, at + 4);
     const auto position = get_u32(bytes, at + 8);
-    if (!type || !subtype || !position) return ReadResult::fail("the Xcursor table of contents is cut short");
-    if (*type != kImageType || *subtype == 0) continue;
-    if (!choice.found || rank(*subtype) < rank(choice.size)) choice = {*position, *subtype, true};
+    if (!type || !subtype || !position) return fail("the Xcursor table of contents is cut short");
+    if (*type == kImageType && *subtype != 0) images.push_back({*position, *subtype});
   }
-  if (!choice.found) return ReadResult::fail("the Xcursor file holds no image");
+  Choice choice;
+  for (const TocImage& image : images)
+    if (!choice.image || rank(image.size) < rank(choice.image->size)) choice.image = image;
+  for (const TocImage& image : images)
+    if (choice.image && image.size == choice.image->size) ++choice.frames;
+  return choice;
+}
 
-  const std::size_t at = choice.position;
+}  // namespace
+
+Result<shape::CursorShape> read_xcursor(std::string_view bytes) {
+  if (!bytes.starts_with("Xcur")) return fail("not an Xcursor file");
+  const auto header = get_u32(bytes, 4);
+  const auto count = get_u32(bytes, 12);
+  if (!header || !count || *header < kFileHeaderBytes) return fail("the Xcursor header is cut short");
+
+  const Result<Choice> choice = choose_image(bytes, *header, *count);
+  if (!choice) return choice.failure();
+  if (!choice->image) return fail("the Xcursor file holds no image");
+  const std::uint32_t nominal = choice->image->size;
+  // Several images of one nominal size are the frames of an animation; reading one of
+  // them would drop the rest without a word.
+  if (choice->frames > 1)
+    return fail("the Xcursor holds " + std::to_string(choice->frames) + " frames at nominal size " +
+                std::to_string(nominal) + " (an animated cursor); only a still cursor is read");
+
+  const std::size_t at = choice->image->position;
   const auto width = get_u32(bytes, at + 16);
   const auto height = get_u32(bytes, at + 20);
   const auto hot_x = get_u32(bytes, at + 24);
   const auto hot_y = get_u32(bytes, at + 28);
   const auto image_header = get_u32(bytes, at);
   if (!hot_y || !image_header || *image_header < kImageHeaderBytes)
-    return ReadResult::fail("an Xcursor image header is cut short");
+    return fail("an Xcursor image header is cut short");
   if (*width == 0 || *height == 0 || *width > 0x7FFF || *height > 0x7FFF)
-    return ReadResult::fail("an Xcursor image has no usable size");
+    return fail("an Xcursor image has no usable size");
   const std::size_t pixels_at = at + *image_header;
   if (pixels_at > bytes.size() || (bytes.size() - pixels_at) / 4 < static_cast<std::size_t>(*width) * *height)
-    return ReadResult::fail("an Xcursor image is cut short");
-
-  const bool scaled = *width == *height && *width % kSide == 0;
-  if (!scaled && (*width > kSide || *height > kSide))
-    return ReadResult::fail("the Xcursor image is " + std::to_string(*width) + "x" + std::to_string(*height) +
-                            "; it must be 16x16, a whole multiple of it, or smaller");
-  const std::uint32_t factor = scaled ? *width / kSide : 1;
-  PixelGrid grid;
-  for (PixelKind& kind : grid.kinds) kind = PixelKind::Transparent;
-  for (std::uint32_t y = 0; y < std::min<std::uint32_t>(*height, kSide * factor); y += factor)
-    for (std::uint32_t x = 0; x < std::min<std::uint32_t>(*width, kSide * factor); x += factor) {
-      const std::uint32_t argb = *get_u32(bytes, pixels_at + 4 * (static_cast<std::size_t>(y) * *width + x));
-      const std::uint32_t alpha = argb >> 24;
-      // Colours are premultiplied by alpha; only opaque pixels count as coloured.
-      const std::uint32_t luma =
-          (299 * ((argb >> 16) & 0xFF) + 587 * ((argb >> 8) & 0xFF) + 114 * (argb & 0xFF));
-      const PixelKind kind = alpha < 128                       ? PixelKind::Transparent
-                             : luma < 128 * alpha * 1000 / 255 ? PixelKind::Black
-                                                               : PixelKind::White;
-      grid.set(static_cast<int>(y / factor), static_cast<int>(x / factor), kind);
-    }
+    return fail("an Xcursor image is cut short");
   if (*hot_x >= *width || *hot_y >= *height)
-    return ReadResult::fail("the hot spot (x " + std::to_string(*hot_x) + ", y " + std::to_string(*hot_y) +
-                            ") lies outside the Xcursor image");
-  shape::CursorShape shape;
-  shape.words = words_of(grid);
-  set_hot_spot_from_offset(shape, {static_cast<int>(*hot_x / factor), static_cast<int>(*hot_y / factor)});
-  return ReadResult::ok(shape);
+    return fail("the hot spot (x " + std::to_string(*hot_x) + ", y " + std::to_string(*hot_y) +
+                ") lies outside the Xcursor image");
+
+  KindImage image{static_cast<int>(*width), static_cast<int>(*height), {}};
+  image.kinds.reserve(static_cast<std::size_t>(*width) * *height);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(*width) * *height; ++i)
+    image.kinds.push_back(kind_of_argb(*get_u32(bytes, pixels_at + 4 * i)));
+  const PixelOffset hot{static_cast<int>(*hot_x), static_cast<int>(*hot_y)};
+
+  // A larger square image is taken as the shape drawn at that size when it is exactly
+  // that (scaling.h: whole factors are plain pixel doubling, tripling...), before its
+  // content is tried in one 16x16 square as in a .cur: a small shape drawn at 24 would
+  // otherwise fit the square and read back one and a half times its size. The hot spot
+  // is the shape pixel that shows it.
+  std::string not_scaled;
+  if (image.width == image.height && image.width > kSide && is_pointer_size(image.width)) {
+    const int size = image.width;
+    if (const std::optional<PixelGrid> grid = unscale(image.kinds, size)) {
+      shape::CursorShape shape;
+      shape.words = words_of(*grid);
+      set_hot_spot_from_offset(shape, {source_pixel(hot.x, size), source_pixel(hot.y, size)});
+      return shape;
+    }
+    not_scaled = "the " + std::to_string(size) + "x" + std::to_string(size) +
+                 " image is not a 16x16 shape drawn at that size, and ";
+  }
+  Result<shape::CursorShape> fitted = fit_into_grid(image, hot);
+  if (!fitted) return fail(not_scaled + fitted.error());
+  return fitted;
 }
 
 }  // namespace glyphtool

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "tools/glyphtool/ani_format.h"
 #include "tools/glyphtool/asm_format.h"
 #include "tools/glyphtool/cur_format.h"
 #include "tools/glyphtool/inverted_pixels.h"
@@ -17,9 +18,9 @@
 
 namespace {
 
-using glyphtool::ReadResult;
+using ShapeRead = glyphtool::Result<shape::CursorShape>;
 
-ReadResult read(std::string_view bytes) {
+ShapeRead read(std::string_view bytes) {
 #if defined(GLYPH_FUZZ_CUR)
   return glyphtool::read_cur(bytes);
 #elif defined(GLYPH_FUZZ_XCURSOR)
@@ -33,13 +34,18 @@ ReadResult read(std::string_view bytes) {
   return glyphtool::read_pic(bytes);
 #elif defined(GLYPH_FUZZ_ASM)
   return glyphtool::read_asm(bytes);
+#elif defined(GLYPH_FUZZ_ANI)
+  // The first frame stands for the animation; every frame goes through the same reader.
+  const auto frames = glyphtool::read_ani(bytes);
+  if (!frames) return frames.failure();
+  return frames->front().shape;
 #else
 #error "choose a reader"
 #endif
 }
 
 // The shape as the format writes it; formats without inverted pixels never give any.
-ReadResult round_trip(const shape::CursorShape& s) {
+ShapeRead round_trip(const shape::CursorShape& s) {
 #if defined(GLYPH_FUZZ_CUR)
   return glyphtool::read_cur(glyphtool::write_cur(s, 32));
 #elif defined(GLYPH_FUZZ_XCURSOR)
@@ -53,32 +59,36 @@ ReadResult round_trip(const shape::CursorShape& s) {
   return glyphtool::read_pic(glyphtool::write_pic(s));
 #elif defined(GLYPH_FUZZ_ASM)
   return glyphtool::read_asm(glyphtool::write_asm("f", s));
+#elif defined(GLYPH_FUZZ_ANI)
+  const auto frames = glyphtool::read_ani(glyphtool::write_ani(glyphtool::still(s), {16, 32}));
+  if (!frames) return frames.failure();
+  return frames->front().shape;
 #endif
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const ReadResult first = read(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (!first.shape) {
-    if (first.error.empty() || first.error.find('\n') != std::string::npos) std::abort();
+  const ShapeRead first = read(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!first.has_value()) {
+    if (first.error().empty() || first.error().find('\n') != std::string::npos) std::abort();
     return 0;
   }
-  if (!first.error.empty()) std::abort();
+  if (!first.error().empty()) std::abort();
 #if defined(GLYPH_FUZZ_XCURSOR) || defined(GLYPH_FUZZ_XBM) || defined(GLYPH_FUZZ_PNG)
-  if (glyphtool::count_inverted(first.shape->words) != 0) std::abort();
+  if (glyphtool::count_inverted(first->words) != 0) std::abort();
 #endif
-  shape::CursorShape expected = *first.shape;
+  shape::CursorShape expected = *first;
 #if defined(GLYPH_FUZZ_PNG)
   expected.hotcol = expected.hotrow = 0;  // PNG holds no hot spot
 #endif
-  const ReadResult second = round_trip(expected);
-  if (!second.shape) std::abort();
+  const ShapeRead second = round_trip(expected);
+  if (!second.has_value()) std::abort();
 #if defined(GLYPH_FUZZ_XBM)
   // An unmarked hot spot is written as the pixel offset 0, 0 and so comes back as the
   // first cell.
   if (expected.hotcol == 0 && expected.hotrow == 0) expected.hotcol = expected.hotrow = 1;
 #endif
-  if (!(*second.shape == expected)) std::abort();
+  if (!(*second == expected)) std::abort();
   return 0;
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # What glyphtool writes, read by third-party programs, and what they write read back.
-# Usage: peers.sh CHECK GLYPHTOOL WORKDIR [XCURSOR_PEER]
-#   CHECK: icotool-list, imagemagick, xcursor, nasm, icotool-create
+# Usage: peers.sh CHECK GLYPHTOOL WORKDIR [XCURSOR_PEER [ANI_PEER]]
+#   CHECK: icotool-list, imagemagick, xcursor, nasm, icotool-create, theme-windows, ani,
+#          xcursorgen
 # Exit 77 (skipped) only when the peer program is missing.
 set -euo pipefail
-check=$1 glyphtool=$2 work=$3 xcursor_peer=${4:-}
+check=$1 glyphtool=$2 work=$3 xcursor_peer=${4:-} ani_peer=${5:-}
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
 
 need() { command -v "$1" >/dev/null 2>&1 || { echo "no $1: skipped"; exit 77; }; }
@@ -70,10 +71,20 @@ imagemagick)
   same "$(im_pixel arrow.xbm 1 1 | cut -d, -f1-3)" "0,0,0" "XBM black pixel"
   same "$(im_pixel arrow.xbm 2 1 | cut -d, -f1-3)" "255,255,255" "XBM white pixel"
   same "$(/usr/bin/identify -format '%wx%h' arrow_mask.xbm)" "16x16" "identify arrow_mask.xbm"
+  # ImageMagick's PNGs in the layouts other writers use (palette with transparency,
+  # interlaced, 16 bits a channel, grey with alpha) read back as the same pixels.
+  "$glyphtool" show arrow.txt | head -16 > want.pic
+  /usr/bin/convert arrow.png PNG8:palette.png
+  /usr/bin/convert arrow.png -interlace PNG PNG32:interlaced.png
+  /usr/bin/convert arrow.png PNG64:deep.png
+  /usr/bin/convert arrow.png -define png:color-type=4 -define png:bit-depth=8 PNG:grey.png
+  for png in palette interlaced deep grey; do
+    "$glyphtool" show "$png.png" | head -16 | cmp -s - want.pic || fail "$png.png reads as another shape"
+  done
   ;;
 xcursor)
   [ -n "$xcursor_peer" ] && [ -x "$xcursor_peer" ] || { echo "no libXcursor peer: skipped"; exit 77; }
-  "$glyphtool" convert arrow.txt arrow.xcursor
+  "$glyphtool" convert arrow.txt arrow.xcursor --sizes 16,32,48,64
   # The arrow's pixel picture as the shape model tables it; each size scales every pixel.
   picture='.##............. .#O#............ .#OO#........... .#OOO#.......... .#OOOO#.........
     .#OOOOO#........ .#OOOOOO#....... .#OOOOOOO#...... .#OOOOOOOO#..... .#OOOOO#####....
@@ -118,6 +129,106 @@ icotool-create)
     "$glyphtool" show "made$depth.cur" > "got$depth.pic" || fail "reading icotool's $depth-bit cursor"
     diff expected.pic "got$depth.pic" || fail "icotool's $depth-bit cursor reads as a different shape"
   done
+  ;;
+theme-windows)
+  need icotool
+  cp arrow.txt LEFT_PTR.TXT
+  random_pic > r1.pic
+  "$glyphtool" theme --name Peer --out themes --windows LEFT_PTR.TXT xterm=r1.pic hand2=r1.pic \
+    watch=arrow.txt,r1.pic@100 own=arrow.txt 2>/dev/null
+  w=themes/Peer/windows
+  # Every .cur holds the theme's sizes and 32, 48, 64, each hot spot scaled by floor(h * S / 16).
+  hot=$(sed -n 's/hot spot: hotcol \([0-9]*\), hotrow \([0-9]*\)/\1 \2/p' r1.pic)
+  for f in left_ptr:2:1 xterm:${hot% *}:${hot#* } hand2:${hot% *}:${hot#* } own:2:1; do
+    IFS=: read -r name col row <<<"$f"
+    expected="" i=0
+    for s in 24 32 48 64 96; do
+      i=$((i + 1))
+      expected+="--cursor --index=$i --width=$s --height=$s --bit-depth=1 --palette-size=2 --hotspot-x=$(((col - 1) * s / 16)) --hotspot-y=$(((row - 1) * s / 16))"$'\n'
+    done
+    same "$(icotool -l "$w/$name.cur" 2>&1)" "${expected%$'\n'}" "icotool -l $name.cur"
+  done
+  # icotool takes every image out of a file, and each is the arrow drawn at its size:
+  # pixel x shows column floor((x + 0.5) * 16 / S), worked out here from the picture.
+  mkdir extracted && icotool -x -o extracted "$w/left_ptr.cur"
+  [ "$(ls extracted | wc -l)" = 5 ] || fail "icotool extracted $(ls extracted | wc -l) images from left_ptr.cur"
+  "$glyphtool" show arrow.txt | head -n 16 > arrow.pic
+  for s in 24 32 48 64 96; do
+    expected=$(awk -v s="$s" '{ row[NR - 1] = $0 } END {
+      for (y = 0; y < s; y++) { line = ""; r = int((2 * y + 1) * 16 / (2 * s))
+        for (x = 0; x < s; x++) line = line substr(row[r], int((2 * x + 1) * 16 / (2 * s)) + 1, 1)
+        print line } }' arrow.pic)
+    got=$(/usr/bin/convert extracted/left_ptr_*_${s}x${s}x1.png -depth 8 txt:- | awk -F'[,:]' -v s="$s" '
+      NR > 1 { split($0, part, "#"); c = substr(part[2], 1, 8)
+               k = c == "00000000" ? "." : c == "000000FF" ? "#" : c == "FFFFFFFF" ? "O" : "?"
+               line[$2] = line[$2] k }
+      END { for (y = 0; y < s; y++) print line[y] }')
+    same "$got" "$expected" "left_ptr.cur at $s as icotool takes it out"
+  done
+  # install.inf names only files that are there, and every role it sets has one.
+  inf=$w/install.inf
+  grep -q 'signature="$CHICAGO$"' "$inf" || fail "install.inf has no [Version] signature"
+  named=$(tr -d '\r' < "$inf" | sed -n '/^\[Scheme.Cur\]/,/^$/p' | sed '1d;/^$/d')
+  same "$(echo "$named" | sort | tr '\n' ' ')" "hand2.cur left_ptr.cur watch.ani xterm.cur " "files in [Scheme.Cur]"
+  for file in $named $(tr -d '\r' < "$inf" | sed -n 's/^[A-Za-z]* = "\([^"]*\.\(cur\|ani\)\)"$/\1/p'); do
+    [ -f "$w/$file" ] || fail "install.inf names $file, which is not in windows/"
+  done
+  same "$(tr -d '\r' < "$inf" | sed -n 's/^\([A-Za-z]*\) = ".*\.\(cur\|ani\)"$/\1/p' | tr '\n' ' ')" \
+    "Arrow Wait IBeam Hand " "roles set"
+  grep -q 'Cursors\\Schemes","%SCHEME_NAME%",0x00020000,"%10%\\%CUR_DIR%\\%Arrow%,,,%10%' "$inf" ||
+    fail "the scheme list keeps the places of the roles left out: $(grep Schemes "$inf")"
+  ;;
+ani)
+  [ -n "$ani_peer" ] && [ -x "$ani_peer" ] || { echo "no gdk-pixbuf peer: skipped"; exit 77; }
+  random_pic > r1.pic
+  "$glyphtool" animate --delay 150 spin.ani arrow.txt r1.pic arrow.txt 2>/dev/null
+  # gdk-pixbuf shows the largest image of each frame (96), each for 150 ms (9 jiffies).
+  "$ani_peer" spin.ani 4 > got.txt || fail "gdk-pixbuf: $(head -n 1 got.txt)"
+  same "$(grep '^frame' got.txt | tr '\n' ' ')" \
+    "frame 1: 96x96 delay 150 frame 2: 96x96 delay 150 frame 3: 96x96 delay 150 frame 4: 96x96 delay 150 " \
+    "gdk-pixbuf's frames"
+  # Each frame's pixels: the shape scaled to 96, read back to 16x16 by sampling one
+  # pixel in the middle of each 6x6 block. gdk-pixbuf takes the AND mask as alpha, so an
+  # inverted pixel shows as transparent there.
+  frame_pic() { awk -v n="$1" '/^frame/ { f++; next } f == n' got.txt |
+    awk 'NR % 6 == 3 { line = ""; for (x = 3; x <= 96; x += 6) line = line substr($0, x, 1); print line }'; }
+  kinds() { head -n 16 "$1" | tr 'X' '.'; }
+  same "$(frame_pic 1)" "$(kinds <("$glyphtool" show arrow.txt))" "frame 1 pixels"
+  same "$(frame_pic 2)" "$(kinds r1.pic)" "frame 2 pixels"
+  same "$(frame_pic 3)" "$(kinds <("$glyphtool" show arrow.txt))" "frame 3 pixels"
+  same "$(frame_pic 4)" "$(kinds <("$glyphtool" show arrow.txt))" "frame 4 (the second round) pixels"
+  ;;
+xcursorgen)
+  need xcursorgen
+  random_pic > r1.pic
+  "$glyphtool" animate --delay 80 --sizes 24,32,48,64,96,37 anim.xcursor arrow.txt r1.pic 2>/dev/null
+  "$glyphtool" extract anim.xcursor --out-dir parts
+  (cd parts && xcursorgen anim.cfg ../rebuilt.xcursor) || fail "xcursorgen could not rebuild"
+  cmp anim.xcursor rebuilt.xcursor || fail "the rebuilt Xcursor differs"
+  # A still cursor's delay is 0, which xcursorgen must be told: a line without one is 50.
+  "$glyphtool" convert arrow.txt still.xcursor
+  "$glyphtool" extract still.xcursor --out-dir still
+  (cd still && xcursorgen still.cfg ../still2.xcursor)
+  cmp still.xcursor still2.xcursor || fail "the rebuilt still Xcursor differs"
+  # A file of every alpha and colour pair xcursorgen can make goes round unchanged too.
+  python3 - <<'PY'
+import struct, zlib
+rows = b''.join(b'\0' + b''.join(bytes([x, 255 - x, x // 2, y]) for x in range(256)) for y in range(256))
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+open('every.png', 'wb').write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 256, 256, 8, 6, 0, 0, 0))
+                              + chunk(b'IDAT', zlib.compress(rows)) + chunk(b'IEND', b''))
+PY
+  echo '256 17 200 every.png 40' > every.cfg
+  xcursorgen every.cfg every.xcursor
+  "$glyphtool" extract every.xcursor --out-dir every
+  (cd every && xcursorgen every.cfg ../every2.xcursor)
+  cmp every.xcursor every2.xcursor || fail "every alpha: the rebuilt Xcursor differs"
+  same "$(cat every/every.cfg)" "256 17 200 every-256.png 40" "the extracted config"
+  # A config as glyphtool's own input gives the same shape.
+  "$glyphtool" show still/still.cfg > from_cfg.pic
+  "$glyphtool" show arrow.txt > arrow.pic
+  diff arrow.pic from_cfg.pic || fail "the config read as input is not the shape"
   ;;
 *)
   echo "unknown check $check"; exit 2 ;;

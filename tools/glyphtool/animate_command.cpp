@@ -1,0 +1,51 @@
+// animate: an animated cursor from frames, as .ani or as Xcursor.
+
+#include "tools/glyphtool/ani_format.h"
+#include "tools/glyphtool/animation_loading.h"
+#include "tools/glyphtool/commands.h"
+#include "tools/glyphtool/file_access.h"
+#include "tools/glyphtool/theme_plan.h"
+#include "tools/glyphtool/xcursor_animation.h"
+
+namespace glyphtool {
+
+int animate_command(const Options& o, std::ostream& err) {
+  const std::string& out = o.files[0];
+  const std::vector<std::string> inputs(o.files.begin() + 1, o.files.end());
+  if (is_directory(out)) {
+    err << "glyphtool: " << printable_name(out) << ": is a directory\n";
+    return kExitFailure;
+  }
+  const Result<Animation> read = load_frames(inputs, *o.delay_ms, o.from, o.hot);
+  if (!read) {
+    err << "glyphtool: " << read.error() << "\n";
+    return kExitFailure;
+  }
+
+  std::string bytes;
+  if (form_of_path(out) == Form::Ani) {
+    bytes = write_ani(*read, windows_sizes(o.xcursor_sizes));
+  } else {
+    Animation plain = *read;
+    int count = 0;
+    for (Frame& frame : plain) {
+      const Replaced replaced = replace_inverted(frame.shape, o.inverted);
+      count += replaced.count;
+      frame.shape = replaced.shape;
+    }
+    if (count > 0)
+      err << "glyphtool: " << printable_name(out) << ": warning: " << count << " inverted pixel"
+          << (count == 1 ? "" : "s") << " written as " << kind_name(o.inverted)
+          << " (xcursor cannot hold inverted pixels)\n";
+    bytes = write_xcursor_animation(plain, o.xcursor_sizes);
+  }
+  if (const std::string why =
+          write_files({{out, std::move(bytes)}}, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
+      !why.empty()) {
+    err << "glyphtool: " << why << "\n";
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+}  // namespace glyphtool

@@ -1,0 +1,103 @@
+// extract: an Xcursor file taken apart into PNG pictures and the xcursorgen config that
+// puts them back together byte for byte.
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "tools/glyphtool/commands.h"
+#include "tools/glyphtool/file_access.h"
+#include "tools/glyphtool/png_codec.h"
+#include "tools/glyphtool/premultiplied.h"
+#include "tools/glyphtool/shape_loading.h"
+#include "tools/glyphtool/xcursor_images.h"
+#include "tools/glyphtool/xcursorgen_config.h"
+
+namespace glyphtool {
+
+namespace {
+
+// A colour brighter than its alpha has no straight form: the nearest is taken.
+Rgba nearest_straight(std::uint32_t argb) {
+  const std::uint32_t alpha = argb >> 24;
+  const auto channel = [alpha](std::uint32_t c) {
+    return static_cast<std::uint8_t>(alpha == 0 ? 0 : std::min<std::uint32_t>(255, c * 255 / alpha));
+  };
+  return {channel((argb >> 16) & 0xFF), channel((argb >> 8) & 0xFF), channel(argb & 0xFF),
+          static_cast<std::uint8_t>(alpha)};
+}
+
+// xcursorgen reads a picture's name up to the first blank: every byte that is not a
+// letter, digit, "_", "-" or "." becomes "_".
+std::string config_safe(std::string name) {
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') c = '_';
+  return name.empty() ? std::string("cursor") : name;
+}
+
+}  // namespace
+
+int extract_command(const Options& o, std::ostream& err) {
+  const std::string& in = o.files[0];
+  const std::string shown = printable_name(in);
+  const Result<std::string> file = read_file(in);
+  if (!file) {
+    err << "glyphtool: " << shown << ": " << file.error() << "\n";
+    return kExitFailure;
+  }
+  const Result<DecodedXcursor> xcursor = decode_xcursor_images(*file);
+  if (!xcursor) {
+    err << "glyphtool: " << shown << ": " << xcursor.error() << "\n";
+    return kExitFailure;
+  }
+  if (xcursor->other_chunks > 0)
+    err << "glyphtool: " << shown << ": warning: " << xcursor->other_chunks
+        << " comment or other chunk(s) are not extracted; the rebuilt file lacks them\n";
+
+  std::map<std::uint32_t, int> per_size;
+  for (const XcursorImage& image : xcursor->images) ++per_size[image.nominal_size];
+  std::map<std::uint32_t, int> seen;
+  const std::string base = config_safe(base_name(in));
+  std::string dir = *o.out_dir;
+  if (dir.back() != '/') dir += '/';
+
+  std::vector<OutputFile> files;
+  std::vector<ConfigLine> lines;
+  int inexact = 0;
+  for (const XcursorImage& image : xcursor->images) {
+    const int n = ++seen[image.nominal_size];
+    std::string name = base + "-" + std::to_string(image.nominal_size);
+    if (per_size[image.nominal_size] > 1) name += "-" + std::to_string(n);
+    name += ".png";
+    RgbaImage picture(static_cast<int>(image.width), static_cast<int>(image.height));
+    for (std::size_t p = 0; p < image.pixels.size(); ++p) {
+      const auto straight = straight_of(image.pixels[p]);
+      if (!straight) ++inexact;
+      picture.pixels[p] = straight ? *straight : nearest_straight(image.pixels[p]);
+    }
+    auto png = encode_png(picture, PngAlpha::Keep);
+    if (!png) {
+      err << "glyphtool: " << printable_name(dir + name) << ": the PNG could not be made\n";
+      return kExitFailure;
+    }
+    files.push_back({dir + name, std::move(*png)});
+    lines.push_back({image.nominal_size, image.xhot, image.yhot, name, image.delay_ms});
+  }
+  if (inexact > 0)
+    err << "glyphtool: " << shown << ": warning: " << inexact
+        << " pixel(s) hold a colour brighter than their alpha; the rebuilt file differs there\n";
+  files.push_back({dir + base + ".cfg", write_xcursorgen_config(lines)});
+
+  if (const std::string why = make_directory(*o.out_dir); !why.empty()) {
+    err << "glyphtool: " << why << "\n";
+    return kExitFailure;
+  }
+  if (const std::string why = write_files(files, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
+      !why.empty()) {
+    err << "glyphtool: " << why << "\n";
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+}  // namespace glyphtool

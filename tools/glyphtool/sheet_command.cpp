@@ -1,0 +1,46 @@
+// sheet: the preview picture of every shape of the files given, every frame of an
+// animated one in its own row.
+
+#include "tools/glyphtool/animation_loading.h"
+#include "tools/glyphtool/commands.h"
+#include "tools/glyphtool/file_access.h"
+#include "tools/glyphtool/png_codec.h"
+#include "tools/glyphtool/shape_loading.h"
+#include "tools/glyphtool/sheet.h"
+
+namespace glyphtool {
+
+int sheet_command(const Options& o, std::ostream& err) {
+  std::vector<SheetEntry> entries;
+  bool all_read = true;
+  for (const std::string& path : o.files) {
+    const Result<Animation> read = load_animation(path, o.from, o.hot);
+    if (!read) {
+      err << "glyphtool: " << printable_name(path) << ": " << read.error() << "\n";
+      all_read = false;
+      continue;
+    }
+    const std::string name = base_name(path);
+    for (std::size_t i = 0; i < (*read).size(); ++i) {
+      std::string label = name;
+      if ((*read).size() > 1)
+        label += " " + std::to_string(i + 1) + "/" + std::to_string((*read).size()) + " " +
+                 std::to_string((*read)[i].delay_ms) + "ms";
+      entries.push_back({label, (*read)[i].shape});
+    }
+  }
+  if (!all_read) return kExitFailure;
+  const auto png = encode_png(draw_sheet(entries), PngAlpha::Drop);
+  if (!png) {
+    err << "glyphtool: " << printable_name(*o.out) << ": the PNG could not be made\n";
+    return kExitFailure;
+  }
+  if (const std::string why = write_files({{*o.out, *png}}, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
+      !why.empty()) {
+    err << "glyphtool: " << why << "\n";
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+}  // namespace glyphtool

@@ -1,0 +1,14 @@
+#pragma once
+// Relative symbolic links, made the way files are written: under a temporary name
+// beside the target first, then renamed over whatever was there, so a link is never
+// missing halfway and an old file or link of that name is replaced whole.
+
+#include <string>
+
+namespace glyphtool {
+
+// `path` -> `target` (relative to path's folder). Empty string on success, else a
+// one-line reason naming the path. A directory at `path` is refused.
+std::string make_link(const std::string& path, const std::string& target);
+
+}  // namespace glyphtool

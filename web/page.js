@@ -1,0 +1,330 @@
+// The page around one program: loads its WebAssembly, keeps its DOS folder in the
+// browser's storage (IndexedDB), queues the page's keys and pointer for the browser
+// host, draws the frames it hands over, plays its tones, and shows the file panel.
+'use strict';
+
+(function () {
+  const PROGRAMS = ['glyphwrangler', 'tessaly', 'varnimo', 'orbanet'];
+  const WIDTH = 640, HEIGHT = 480;
+  // Event kinds and modifier bits as the browser host reads them.
+  const KEY = 1, MOVE = 2, BUTTONS = 3, FOCUS_LOST = 4;
+  const CTRL = 1, SHIFT = 2, LEFT_ALT = 4, RIGHT_ALT = 8, NUM_LOCK = 16, META = 32;
+
+  const screen = document.getElementById('screen');
+  const canvas = document.getElementById('canvas');
+  const status = document.getElementById('status');
+  const message = document.getElementById('message');
+  const panel = document.getElementById('files');
+  const fileList = document.getElementById('file-list');
+  const upload = document.getElementById('upload');
+
+  function showMessage(text) {
+    message.textContent = text;
+    message.hidden = false;
+  }
+
+  const program = new URLSearchParams(location.search).get('program');
+  if (program === null) {
+    document.getElementById('chooser').hidden = false;
+    document.querySelector('main').hidden = true;
+    return;
+  }
+  if (!PROGRAMS.includes(program)) {
+    showMessage('There is no program "' + program + '" here: choose one of ' + PROGRAMS.join(', ') + '.');
+    return;
+  }
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    showMessage('This browser cannot run WebAssembly, which the programs need: try a current browser.');
+    return;
+  }
+  document.title = program + ' - GLYPHWRANGLER';
+  status.textContent = program;
+  const folder = '/' + program;
+  let running = false;
+
+  // ---- Input: queued here, taken by the host's pump; an event wakes a sleeping host.
+  const queue = [];
+  let wake = null;
+  function post(kind, ints, text) {
+    queue.push({ kind: kind, ints: ints, text: text });
+    if (wake) wake();
+  }
+
+  function pointerNumbers(event, buttons) {
+    const rect = canvas.getBoundingClientRect();
+    const dpr = window.devicePixelRatio || 1;
+    return [Math.floor((event.clientX - rect.left) * dpr), Math.floor((event.clientY - rect.top) * dpr),
+            Math.round(rect.width * dpr), Math.round(rect.height * dpr), buttons, 0];
+  }
+
+  // The panel's controls take keys only while being used: once done, or with a click on
+  // the screen, the keys go back to the program.
+  function keysToProgram() {
+    const focused = document.activeElement;
+    if (focused && panel.contains(focused)) focused.blur();
+  }
+
+  let buttons = 0;
+  function pointer(event) {
+    if (!running || event.pointerType === 'touch' && !event.isPrimary) return;
+    const now = event.buttons & 7;
+    post(MOVE, pointerNumbers(event, buttons));
+    if (now !== buttons) {
+      buttons = now;
+      post(BUTTONS, pointerNumbers(event, buttons));
+    }
+  }
+  screen.addEventListener('pointermove', pointer);
+  screen.addEventListener('pointerdown', (event) => {
+    startAudio();
+    keysToProgram();
+    screen.setPointerCapture(event.pointerId);
+    pointer(event);
+    event.preventDefault();
+  });
+  screen.addEventListener('pointerup', pointer);
+  screen.addEventListener('pointercancel', pointer);
+  screen.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  const altDown = { AltLeft: false, AltRight: false };
+  window.addEventListener('keydown', (event) => {
+    if (!running || event.target.closest && event.target.closest('#files')) return;
+    startAudio();
+    if (event.code in altDown) altDown[event.code] = true;
+    let mods = 0;
+    if (event.ctrlKey) mods |= CTRL;
+    if (event.shiftKey) mods |= SHIFT;
+    if (event.altKey && altDown.AltLeft) mods |= LEFT_ALT;
+    if (event.altKey && altDown.AltRight || event.getModifierState('AltGraph')) mods |= RIGHT_ALT;
+    if (event.getModifierState('NumLock')) mods |= NUM_LOCK;
+    if (event.metaKey) mods |= META;
+    post(KEY, [0, 0, 0, 0, mods, 0], event.code + '\n' + event.key);
+    // The program has the keyboard; the system's own shortcuts (Meta) stay the system's.
+    if (!event.metaKey) event.preventDefault();
+  });
+  window.addEventListener('keyup', (event) => {
+    if (event.code in altDown) altDown[event.code] = false;
+  });
+  window.addEventListener('blur', () => {
+    altDown.AltLeft = altDown.AltRight = false;
+    buttons = 0;
+    if (running) post(FOCUS_LOST, [0, 0, 0, 0, 0, 0]);
+  });
+
+  // ---- The canvas: the largest whole scale of device pixels that fits, centred.
+  function fit() {
+    const area = screen.getBoundingClientRect();
+    const dpr = window.devicePixelRatio || 1;
+    const scale = Math.floor(Math.min(area.width * dpr / WIDTH, area.height * dpr / HEIGHT));
+    const factor = scale >= 1 ? scale / dpr : Math.min(area.width / WIDTH, area.height / HEIGHT);
+    canvas.style.width = WIDTH * factor + 'px';
+    canvas.style.height = HEIGHT * factor + 'px';
+  }
+  window.addEventListener('resize', fit);
+  const context = canvas.getContext('2d', { alpha: false });
+
+  // ---- Sound: a square wave, once the first key or click allowed audio.
+  let audio = null, oscillator = null;
+  function startAudio() {
+    if (audio) return;
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    try {
+      audio = new Context();
+      audio.suspend();  // a silent context costs nothing; it runs while a tone sounds
+    } catch (error) {
+      audio = null;
+    }
+  }
+  function tone(frequency, duration) {
+    if (!audio) return;
+    if (oscillator) {
+      oscillator.onended = null;
+      try { oscillator.stop(); } catch (error) { /* already stopped */ }
+      oscillator = null;
+    }
+    if (!(frequency > 0) || !(duration > 0)) return;
+    audio.resume();
+    const wave = audio.createOscillator();
+    wave.type = 'square';
+    wave.frequency.value = frequency;
+    const gain = audio.createGain();
+    gain.gain.value = 0.12;
+    wave.connect(gain).connect(audio.destination);
+    const start = audio.currentTime;
+    wave.start(start);
+    wave.stop(start + duration);
+    wave.onended = () => {
+      if (oscillator === wave) {
+        oscillator = null;
+        audio.suspend();
+      }
+    };
+    oscillator = wave;
+  }
+
+  // ---- Files: the program's folder in the browser's storage. Every write is stored at
+  // once; a store that fails sets the folder back to what the storage holds.
+  const STORAGE_FAILED = 'The browser\'s storage is full or refused: the last change was not kept.';
+  let folderStore = null;
+  let storing = Promise.resolve(true);
+  function storeFiles() {
+    storing = storing.then(async () => {
+      let stored = false;
+      try {
+        stored = await folderStore.save();
+      } catch (error) {
+        stored = false;
+      }
+      if (!stored) {
+        folderStore.restore();
+        showMessage(STORAGE_FAILED);
+      } else if (message.textContent === STORAGE_FAILED) {
+        message.hidden = true;
+      }
+      listFiles();
+      return stored;
+    });
+    return storing;
+  }
+
+  function fileNames() {
+    const FS = Module.FS;
+    return FS.readdir(folder).filter((name) => !name.startsWith('.') && FS.isFile(FS.stat(folder + '/' + name).mode))
+        .sort();
+  }
+  function listFiles() {
+    const FS = Module.FS;
+    fileList.replaceChildren();
+    for (const name of fileNames()) {
+      const path = folder + '/' + name;
+      const item = document.createElement('li');
+      const link = document.createElement('a');
+      link.textContent = name;
+      link.href = '#';
+      link.title = 'download ' + name;
+      link.addEventListener('click', (event) => {
+        event.preventDefault();
+        const url = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'application/octet-stream' }));
+        const save = document.createElement('a');
+        save.href = url;
+        save.download = name;
+        save.click();
+        setTimeout(() => URL.revokeObjectURL(url), 1000);
+        keysToProgram();
+      });
+      const size = document.createElement('span');
+      size.className = 'size';
+      size.textContent = FS.stat(path).size + ' B';
+      const remove = document.createElement('button');
+      remove.textContent = 'delete';
+      remove.title = 'delete ' + name;
+      remove.addEventListener('click', () => {
+        FS.unlink(path);
+        keysToProgram();
+        storeFiles();
+      });
+      item.append(link, size, remove);
+      fileList.append(item);
+    }
+  }
+
+  async function takeFiles(files) {
+    const FS = Module.FS;
+    for (const file of files) {
+      const name = file.name;
+      if (name === '' || name.startsWith('.') || name.includes('/')) {
+        showMessage('"' + name + '" cannot be a file name here.');
+        continue;
+      }
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      // One file per name in any letter case, as the programs look names up.
+      for (const old of fileNames()) {
+        if (old !== name && old.toUpperCase() === name.toUpperCase()) FS.unlink(folder + '/' + old);
+      }
+      FS.writeFile(folder + '/' + name, bytes);
+    }
+    await storeFiles();
+  }
+  upload.addEventListener('change', () => {
+    takeFiles(Array.from(upload.files)).finally(() => {
+      upload.value = '';
+      keysToProgram();
+    });
+  });
+  document.addEventListener('dragover', (event) => {
+    event.preventDefault();
+    document.body.classList.add('dropping');
+  });
+  document.addEventListener('dragleave', () => document.body.classList.remove('dropping'));
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    document.body.classList.remove('dropping');
+    if (running && event.dataTransfer) takeFiles(Array.from(event.dataTransfer.files));
+  });
+
+  // ---- What the browser host calls.
+  window.GlyphPage = {
+    takeEvent: () => queue.shift() || null,
+    sleep: (timeoutMs, wakeOnInput) => new Promise((resolve) => {
+      let timer = null;
+      const done = () => {
+        if (timer !== null) clearTimeout(timer);
+        if (wake === done) wake = null;
+        resolve();
+      };
+      if (wakeOnInput) {
+        if (queue.length > 0) return resolve();
+        wake = done;
+      }
+      if (timeoutMs >= 0) timer = setTimeout(done, timeoutMs);
+    }),
+    drawRows: (rgba, firstRow, rows) => {
+      context.putImageData(new ImageData(rgba, WIDTH, rows), 0, firstRow);
+      if (canvas.hidden) {
+        canvas.hidden = false;
+        fit();
+        performance.mark('glyph-first-picture');
+      }
+    },
+    tone: tone,
+    storeFiles: storeFiles,
+    programEnded: (code) => {
+      running = false;
+      status.textContent = program + ' ended (status ' + code + '). Reload the page to run it again.';
+    },
+  };
+
+  // The stored files are read while the program loads.
+  const storage = GlyphStorage.open(program);
+  storage.catch(() => {});
+  window.Module = {
+    preRun: [() => {
+      performance.mark('glyph-compiled');
+      const FS = Module.FS;
+      FS.mkdir(folder);
+      Module.addRunDependency('storage');
+      storage.then((opened) => {
+        performance.mark('glyph-storage-open');
+        folderStore = opened.folder(FS, folder);
+        running = true;
+        panel.hidden = false;
+        listFiles();
+        Module.removeRunDependency('storage');
+      }, () => {
+        showMessage('The browser refused this page its storage (IndexedDB), where ' + program +
+                    ' keeps its files: allow site data for this page and reload.');
+      });
+    }],
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onAbort: (what) => {
+      running = false;
+      showMessage(program + ' stopped: ' + what);
+    },
+  };
+  const script = document.createElement('script');
+  script.src = program + '.js';
+  script.onerror = () => showMessage('Could not load ' + program + '.js from the server.');
+  document.body.append(script);
+})();
