@@ -39,11 +39,7 @@ xvfb_capture "$XVFB_TMP/window.png"
 # A second one takes the next number and leaves the first alone.
 cp "$PICTURES/glyph_probe-001.png" "$XVFB_TMP/first.png"
 xvfb_key ctrl+F5
-for i in $(seq 50); do
-  [ -s "$PICTURES/glyph_probe-002.png" ] && break
-  sleep 0.1
-done
-[ -s "$PICTURES/glyph_probe-002.png" ] || xvfb_fail "the second screenshot is not glyph_probe-002.png"
+xvfb_until 50 test -s "$PICTURES/glyph_probe-002.png" || xvfb_fail "the second screenshot is not glyph_probe-002.png"
 cmp -s "$PICTURES/glyph_probe-001.png" "$XVFB_TMP/first.png" || xvfb_fail "the first screenshot was replaced"
 xvfb_key Escape
 xvfb_wait_exit 10 >/dev/null
@@ -99,11 +95,7 @@ xvfb_type arrow
 xvfb_key Return
 xvfb_type b
 xvfb_key Return
-for i in $(seq 100); do
-  [ -f "$HOME/shapes/ARROW.BAS" ] && break
-  sleep 0.1
-done
-[ -f "$HOME/shapes/ARROW.BAS" ] || xvfb_fail "PUT wrote no ARROW.BAS in the --dir folder: $(ls -A "$HOME/shapes")"
+xvfb_until 100 test -f "$HOME/shapes/ARROW.BAS" || xvfb_fail "PUT wrote no ARROW.BAS in the --dir folder: $(ls -A "$HOME/shapes")"
 [ -z "$(ls -A "$HOME/work")" ] || xvfb_fail "PUT wrote into the folder it was started in: $(ls -A "$HOME/work")"
 xvfb_close_window "$BINDIR"
 xvfb_wait_exit 10 >/dev/null

@@ -21,12 +21,7 @@ xvfb_wait_text "$BINDIR" 1 2 2 "KEY 114   0"
 
 # Fullscreen: 1280x1024 shows the picture at 2x, 32 rows of black above and below.
 fullscreen_shown() {
-  local i
-  for i in $(seq 50); do
-    [ "$(xvfb_window_size)" = "1280x1024" ] && break
-    sleep 0.1
-  done
-  [ "$(xvfb_window_size)" = "1280x1024" ] || xvfb_fail "$1: the window is $(xvfb_window_size), not fullscreen"
+  xvfb_until 50 xvfb_window_size_is 1280x1024 || xvfb_fail "$1: the window is $(xvfb_window_size), not fullscreen"
   xvfb_property _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN || xvfb_fail "$1: no fullscreen state"
   xvfb_wait_pixel 0 32 '#AA0000'
   xvfb_capture "$XVFB_TMP/full.png"
@@ -44,12 +39,8 @@ fullscreen_shown() {
   [ "$(xvfb_text "$BINDIR" 2 2 2 11 0 32)" = "KEY 114   0" ] || xvfb_fail "$1 reached the program"
 }
 windowed_again() {
-  local i
-  for i in $(seq 50); do
-    [ "$(xvfb_window_size)" = "640x480" ] && break
-    sleep 0.1
-  done
-  [ "$(xvfb_window_size)" = "640x480" ] || xvfb_fail "$1: the window is $(xvfb_window_size), not 640x480 again"
+  xvfb_until 50 xvfb_window_size_is 640x480 ||
+    xvfb_fail "$1: the window is $(xvfb_window_size), not 640x480 again"
   ! xvfb_property _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN || xvfb_fail "$1: still fullscreen"
   xvfb_wait_pixel 15 15 '#AA0000'
   xvfb_wait_pixel 16 0 '#0000AA'
@@ -86,12 +77,7 @@ sleep 0.5
 xvfb_capture "$XVFB_TMP/title.png"
 xvfb_key alt+Return
 fullscreen_editor() {
-  local i
-  for i in $(seq 50); do
-    [ "$(xvfb_window_size)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  xvfb_fail "the editor's window is $(xvfb_window_size), not $1"
+  xvfb_until 50 xvfb_window_size_is "$1" || xvfb_fail "the editor's window is $(xvfb_window_size), not $1"
 }
 fullscreen_editor 1280x1024
 xvfb_key alt+Return

@@ -40,11 +40,7 @@ xvfb_type arrow
 xvfb_key Return
 xvfb_type b
 xvfb_key Return
-for i in $(seq 100); do
-  [ -f "$WORK/ARROW.BAS" ] && break
-  sleep 0.1
-done
-[ -f "$WORK/ARROW.BAS" ] || xvfb_fail "PUT wrote no ARROW.BAS: $(ls "$WORK")"
+xvfb_until 100 test -f "$WORK/ARROW.BAS" || xvfb_fail "PUT wrote no ARROW.BAS: $(ls "$WORK")"
 # After the one-second pause the grid is back.
 xvfb_wait_pixel $PANEL '#00AA00' 10
 

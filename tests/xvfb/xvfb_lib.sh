@@ -25,6 +25,9 @@
 #   xvfb_wait_text BINDIR SCALE ROW COLUMN TEXT [SECONDS]
 #                                    # waits until the window shows TEXT there
 #   xvfb_window_size                 # prints WIDTHxHEIGHT of the window
+#   xvfb_window_size_is WxH          # whether the window has that size now
+#   xvfb_until TRIES COMMAND...      # runs COMMAND every 0.1 s until it succeeds, TRIES
+#                                    # times, then once more; its last status
 #   xvfb_frame_extents               # prints the window manager's frame around the window:
 #                                    # LEFT RIGHT TOP BOTTOM (0 0 0 0 with no manager)
 #   xvfb_property NAME [FORMAT]      # prints the window's X property NAME as xprop does
@@ -229,6 +232,18 @@ xvfb_wait_text() {
 
 xvfb_window_size() {
   timeout 10 xdotool getwindowgeometry "$XVFB_WINDOW" | sed -n 's/.*Geometry: *//p'
+}
+
+xvfb_window_size_is() { [ "$(xvfb_window_size)" = "$1" ]; }
+
+xvfb_until() {
+  local tries=$1 i
+  shift
+  for i in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
 }
 
 xvfb_frame_extents() {
