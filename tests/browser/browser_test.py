@@ -98,14 +98,10 @@ class BrowserCase(unittest.TestCase):
         cls.server.server_close()
 
     def setUp(self):
-        self.open_browser()
+        self.browser = devtools.Browser()
+        self.addCleanup(self.browser.close)
         self.scratch = tempfile.mkdtemp(prefix="glyph-browser-")
         self.addCleanup(shutil.rmtree, self.scratch, True)
-
-    def open_browser(self, **size):
-        """A fresh browser (a fresh profile, so fresh storage), ended with the test."""
-        self.browser = devtools.Browser(**size)
-        self.addCleanup(self.browser.close)
 
     def start(self, program):
         self.browser.load(self.base + "index.html?program=" + program)
@@ -196,21 +192,24 @@ class EditorScreens(BrowserCase):
         script = ("key ENTER\nwait 500\nmove %d %d\npress left\nwait 80\nrelease\nwait 500\n"
                   % CELL_A)
         clicked = headless("glyphwrangler", script)
-        # A page with room for twice the picture (the panel and the header beside it).
-        self.browser.close()
-        self.open_browser(width=1600, height=1250)
-        self.start("glyphwrangler")
-        self.assertEqual(self.browser.evaluate("document.getElementById('canvas').getBoundingClientRect().width"),
-                         1280)
-        self.browser.key("ENTER")
-        self.wait_pixel(*CELL_A, GREEN, "the fresh grid")
-        self.browser.click_screen(*CELL_A)
-        self.wait_pixel(*CELL_A_BESIDE_POINTER, BLACK, "the cell after one click")
-        self.wait_canvas(clicked, "the screen after the click")
-        time.sleep(0.3)
-        self.browser.click_screen(*CELL_A)
-        self.wait_pixel(*CELL_A_BESIDE_POINTER, GREEN, "the cell after a second click")
-
+        # Room for twice the picture beside the panel: in page pixels, and in device pixels
+        # of a screen with two of them to a page pixel.
+        for width, height, device_scale, shown_width in ((1600, 1100, 1, 1280), (1000, 700, 2, 640)):
+            with self.subTest(device_scale=device_scale):
+                self.browser.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                                  deviceScaleFactor=device_scale, mobile=False)
+                self.start("glyphwrangler")
+                self.assertEqual(
+                    self.browser.evaluate("document.getElementById('canvas').getBoundingClientRect().width"),
+                    shown_width)
+                self.browser.key("ENTER")
+                self.wait_pixel(*CELL_A, GREEN, "the fresh grid")
+                self.browser.click_screen(*CELL_A)
+                self.wait_pixel(*CELL_A_BESIDE_POINTER, BLACK, "the cell after one click")
+                self.wait_canvas(clicked, "the screen after the click")
+                time.sleep(0.3)
+                self.browser.click_screen(*CELL_A)
+                self.wait_pixel(*CELL_A_BESIDE_POINTER, GREEN, "the cell after a second click")
 
     def test_a_beep_is_a_square_wave_once_a_key_allowed_sound(self):
         self.browser.send("Page.addScriptToEvaluateOnNewDocument", source="""
