@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -30,6 +31,15 @@ struct Plan {
   int descriptor = -1;                  // with write_into: the open descriptor the name stands for
   std::optional<struct stat> replaced;  // the regular file that is replaced
   std::string temporary;                // once written and closed
+};
+
+// One file system that a set's temporaries are on, flushed once for all of them. The
+// descriptor is the first of those temporaries, kept open: the flush then reports any
+// write-back failure since that temporary was created, so of every later one as well.
+struct FileSystem {
+  dev_t device = 0;
+  int fd = -1;
+  const std::string* first_path = nullptr;  // named in the message when the flush fails
 };
 
 std::string failure(const std::string& path, std::string_view why) {
@@ -131,8 +141,10 @@ std::string plan(const FileToWrite& file, const WriteRules& rules, Plan& out) {
   return {};
 }
 
-// The new content in a complete, flushed temporary beside the target.
-std::string write_temporary(Plan& p) {
+// The new content in a complete temporary beside the target. Alone, the temporary is
+// flushed here; in a set, `file_systems` gets the file system it is on and the caller
+// flushes each of them once, after the last temporary is written.
+std::string write_temporary(Plan& p, std::vector<FileSystem>* file_systems) {
   remove_leftovers(p.directory);
   const mode_t mode = p.replaced ? 0600 : kNewFileMode;
   Temporary temporary = create_temporary(p.directory, mode);
@@ -144,9 +156,20 @@ std::string write_temporary(Plan& p) {
     if (::fchown(temporary.fd, static_cast<uid_t>(-1), p.replaced->st_gid) != 0) errno = 0;
     ok = ::fchmod(temporary.fd, p.replaced->st_mode & 07777) == 0;
   }
-  ok = ok && ::fsync(temporary.fd) == 0;
+  bool kept_open = false;
+  if (file_systems == nullptr) {
+    ok = ok && ::fsync(temporary.fd) == 0;
+  } else if (ok) {
+    struct stat status {};
+    ok = ::fstat(temporary.fd, &status) == 0;
+    const auto same = [&](const FileSystem& f) { return f.device == status.st_dev; };
+    if (ok && std::none_of(file_systems->begin(), file_systems->end(), same)) {
+      file_systems->push_back({status.st_dev, temporary.fd, &p.file->path});
+      kept_open = true;
+    }
+  }
   const int error = ok ? 0 : errno;
-  ok = ::close(temporary.fd) == 0 && ok;
+  if (!kept_open) ok = ::close(temporary.fd) == 0 && ok;
   if (!ok) {
     ::unlink(temporary.path.c_str());
     unregister_temporary(temporary.path);
@@ -154,6 +177,25 @@ std::string write_temporary(Plan& p) {
   }
   p.temporary = std::move(temporary.path);
   return {};
+}
+
+void close_file_systems(std::vector<FileSystem>& file_systems) {
+  for (const FileSystem& f : file_systems) ::close(f.fd);
+  file_systems.clear();
+}
+
+// Every temporary of a set onto the disk: one flush of each file system they are on, far
+// cheaper than one flush per file, each of which waits for the disk on its own.
+std::string flush_file_systems(std::vector<FileSystem>& file_systems) {
+  std::string why;
+  for (const FileSystem& f : file_systems) {
+    if (::syncfs(f.fd) != 0) {
+      why = failure_errno(*f.first_path, errno);
+      break;
+    }
+  }
+  close_file_systems(file_systems);
+  return why;
 }
 
 // A FIFO, terminal or device is written into, as a shell's redirection would.
@@ -191,21 +233,10 @@ void sync_directory(const std::string& directory) {
   ::close(fd);
 }
 
-}  // namespace
-
-std::string write_files(std::span<const FileToWrite> files, const WriteRules& rules) {
-  std::vector<Plan> plans(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (std::string why = plan(files[i], rules, plans[i]); !why.empty()) return why;
-  }
-  for (Plan& p : plans) {
-    if (p.write_into) continue;
-    if (std::string why = write_temporary(p); !why.empty()) {
-      discard(plans, 0);
-      return why;
-    }
-  }
-  std::set<std::string> directories;
+// The set's files renamed over their targets, or written into, in order; the folders
+// renamed into are added to `directories`. A failure leaves the files before it in place
+// and removes the temporaries after it.
+std::string put_in_place(std::vector<Plan>& plans, std::set<std::string>& directories) {
   for (std::size_t i = 0; i < plans.size(); ++i) {
     Plan& p = plans[i];
     if (p.write_into) {
@@ -224,8 +255,55 @@ std::string write_files(std::span<const FileToWrite> files, const WriteRules& ru
     p.temporary.clear();
     directories.insert(p.directory);
   }
-  for (const std::string& directory : directories) sync_directory(directory);
   return {};
+}
+
+}  // namespace
+
+std::vector<std::string> write_file_sets(std::span<const std::vector<FileToWrite>> sets,
+                                         const WriteRules& rules) {
+  std::vector<std::string> why(sets.size());
+  std::vector<std::vector<Plan>> plans(sets.size());
+  std::size_t regular = 0;
+  for (std::size_t s = 0; s < sets.size(); ++s) {
+    plans[s].resize(sets[s].size());
+    for (std::size_t i = 0; i < sets[s].size() && why[s].empty(); ++i)
+      why[s] = plan(sets[s][i], rules, plans[s][i]);
+    if (!why[s].empty()) continue;
+    regular += static_cast<std::size_t>(
+        std::count_if(plans[s].begin(), plans[s].end(), [](const Plan& p) { return !p.write_into; }));
+  }
+
+  // One regular file is flushed as it is written; more, once for all at the end.
+  std::vector<FileSystem> file_systems;
+  std::vector<FileSystem>* shared_flush = regular > 1 ? &file_systems : nullptr;
+  for (std::size_t s = 0; s < sets.size(); ++s) {
+    for (Plan& p : plans[s]) {
+      if (!why[s].empty()) break;
+      if (p.write_into) continue;
+      why[s] = write_temporary(p, shared_flush);
+    }
+    if (!why[s].empty()) discard(plans[s], 0);
+  }
+  if (const std::string failed = flush_file_systems(file_systems); !failed.empty()) {
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+      if (!why[s].empty()) continue;
+      why[s] = failed;
+      discard(plans[s], 0);
+    }
+  }
+
+  std::set<std::string> directories;
+  for (std::size_t s = 0; s < sets.size(); ++s) {
+    if (why[s].empty()) why[s] = put_in_place(plans[s], directories);
+  }
+  for (const std::string& directory : directories) sync_directory(directory);
+  return why;
+}
+
+std::string write_files(std::span<const FileToWrite> files, const WriteRules& rules) {
+  const std::vector<FileToWrite> set(files.begin(), files.end());
+  return write_file_sets(std::span<const std::vector<FileToWrite>>(&set, 1), rules).front();
 }
 
 std::string write_file(const std::string& path, std::string_view bytes, const WriteRules& rules) {

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace files {
 
@@ -40,6 +41,12 @@ struct FileToWrite {
 // string on success, else one line: the file's name (escaped as printable_name does), a
 // colon, and why.
 std::string write_files(std::span<const FileToWrite> files, const WriteRules& rules);
+
+// Writes each set as write_files does, with one flush of the disk for all of them: a set
+// that cannot be written is left as it was and the others are written still. Returns, for
+// each set in order, what write_files would.
+std::vector<std::string> write_file_sets(std::span<const std::vector<FileToWrite>> sets,
+                                         const WriteRules& rules);
 
 std::string write_file(const std::string& path, std::string_view bytes, const WriteRules& rules);
 

@@ -17,6 +17,21 @@ status=0
 [ "$(cat limited.xcursor)" = old ] || fail "under ulimit -f the old file changed"
 no_temporaries
 
+# In a batch each input is written whole or not at all, apart from the others: the middle
+# one passes the limit after the first one's temporary is complete, the last one is still
+# written, and only the middle one's old file stays.
+long=$(printf 'b%.0s' $(seq 200))
+cp ARROW.TXT A.TXT && cp ARROW.TXT Z.TXT && cp ARROW.TXT "$long.TXT"
+rm -rf limited && mkdir limited
+for base in A "$long" Z; do echo old > "limited/$base.PAS"; done
+status=0
+(ulimit -f 2 && "$glyphtool" convert A.TXT "$long.TXT" Z.TXT --to pas --out-dir limited 2> err.log) || status=$?
+[ "$status" = 1 ] && [ "$(wc -l < err.log)" = 1 ] && grep -qF "$long.PAS: cannot write: File too large" err.log ||
+  fail "a batch under ulimit -f ended with $status: $(cat err.log)"
+[ "$(cat "limited/$long.PAS")" = old ] || fail "the file past the limit was replaced"
+for base in A Z; do grep -q QUORBLEWICK "limited/$base.PAS" || fail "limited/$base.PAS was not written"; done
+no_temporaries limited
+
 # A pair (an XBM bitmap and its mask) is written whole or not at all.
 mkdir -p pair/ARROW_mask.xbm && echo old > pair/ARROW.xbm
 expect_failure 1 "pair/ARROW_mask.xbm: is a directory" convert ARROW.TXT pair/ARROW.xbm

@@ -1,6 +1,7 @@
 // convert and transform: read, change, write, for one file or a whole set.
 
 #include <set>
+#include <vector>
 
 #include "tools/glyphtool/commands.h"
 #include "tools/glyphtool/file_access.h"
@@ -11,6 +12,8 @@ namespace glyphtool {
 
 namespace {
 
+constexpr std::size_t kMostPendingBytes = 64U << 20;
+
 struct Job {
   std::string in;
   std::string out;
@@ -20,7 +23,9 @@ struct Job {
 // `written` holds every file this call has written so far: two inputs with one base
 // name (arrow.txt, arrow.bas), or an .xbm mask and another input's bitmap, would
 // otherwise overwrite each other without a word.
-bool convert_one(const Job& job, const Options& o, std::set<std::string>& written, std::ostream& err) {
+// The input's files are added to `pending`, to be written with the others.
+bool convert_one(const Job& job, const Options& o, std::set<std::string>& written,
+                 std::vector<std::vector<OutputFile>>& pending, std::ostream& err) {
   Result<shape::CursorShape> read = load_shape(job.in, o.from, o.hot);
   if (!read) {
     err << "glyphtool: " << printable_name(job.in) << ": " << read.error() << "\n";
@@ -48,12 +53,21 @@ bool convert_one(const Job& job, const Options& o, std::set<std::string>& writte
   for (const std::string& warning : encoded->warnings)
     err << "glyphtool: " << printable_name(job.out) << ": warning: " << warning << "\n";
   for (const OutputFile& file : encoded->files) written.insert(file.path);
-  if (const std::string why = write_files(encoded->files, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
-      !why.empty()) {
-    err << "glyphtool: " << why << "\n";
-    return false;
-  }
+  pending.push_back(encoded->files);
   return true;
+}
+
+// The pending inputs' files, each input's whole or not at all, with one flush of the disk
+// for them all; `pending` is emptied.
+bool write_pending(std::vector<std::vector<OutputFile>>& pending, const Options& o, std::ostream& err) {
+  bool all_written = true;
+  for (const std::string& why : write_file_sets(pending, o.force ? ReadOnly::Replace : ReadOnly::Refuse)) {
+    if (why.empty()) continue;
+    err << "glyphtool: " << why << "\n";
+    all_written = false;
+  }
+  pending.clear();
+  return all_written;
 }
 
 }  // namespace
@@ -86,7 +100,20 @@ int convert_command(const Options& o, std::ostream& err) {
 
   bool all_done = true;
   std::set<std::string> written;
-  for (const Job& job : jobs) all_done = convert_one(job, o, written, err) && all_done;
+  std::vector<std::vector<OutputFile>> pending;
+  std::size_t pending_bytes = 0;
+  for (const Job& job : jobs) {
+    const std::size_t before = pending.size();
+    all_done = convert_one(job, o, written, pending, err) && all_done;
+    if (pending.size() == before) continue;
+    for (const OutputFile& file : pending.back()) pending_bytes += file.bytes.size();
+    // Large Xcursor files are held no more than this at once.
+    if (pending_bytes >= kMostPendingBytes) {
+      all_done = write_pending(pending, o, err) && all_done;
+      pending_bytes = 0;
+    }
+  }
+  all_done = write_pending(pending, o, err) && all_done;
   return all_done ? kExitOk : kExitFailure;
 }
 

@@ -72,14 +72,32 @@ bool is_directory(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::string write_files(const std::vector<OutputFile>& files, ReadOnly read_only) {
+namespace {
+
+files::WriteRules write_rules(ReadOnly read_only) {
+  return {read_only == ReadOnly::Replace ? files::ReadOnly::replace : files::ReadOnly::refuse,
+          files::NotRegular::write_into, "--force replaces it"};
+}
+
+std::vector<files::FileToWrite> to_write(const std::vector<OutputFile>& files) {
   std::vector<files::FileToWrite> targets;
   targets.reserve(files.size());
   for (const OutputFile& file : files) targets.push_back({file.path, file.bytes});
-  const files::WriteRules rules{
-      read_only == ReadOnly::Replace ? files::ReadOnly::replace : files::ReadOnly::refuse,
-      files::NotRegular::write_into, "--force replaces it"};
-  return files::write_files(targets, rules);
+  return targets;
+}
+
+}  // namespace
+
+std::string write_files(const std::vector<OutputFile>& files, ReadOnly read_only) {
+  return files::write_files(to_write(files), write_rules(read_only));
+}
+
+std::vector<std::string> write_file_sets(const std::vector<std::vector<OutputFile>>& sets,
+                                         ReadOnly read_only) {
+  std::vector<std::vector<files::FileToWrite>> targets;
+  targets.reserve(sets.size());
+  for (const std::vector<OutputFile>& set : sets) targets.push_back(to_write(set));
+  return files::write_file_sets(targets, write_rules(read_only));
 }
 
 std::string make_directory(const std::string& path) {

@@ -30,6 +30,12 @@ enum class ReadOnly { Refuse, Replace };  // Replace: --force
 // success, else a one-line reason naming the file, escaped.
 std::string write_files(const std::vector<OutputFile>& files, ReadOnly read_only = ReadOnly::Refuse);
 
+// Writes each set of files as write_files does, the disk flushed once for all of them: a
+// set that cannot be written keeps its old files and the other sets are written. Returns
+// a reason, or an empty string, for each set in order.
+std::vector<std::string> write_file_sets(const std::vector<std::vector<OutputFile>>& sets,
+                                         ReadOnly read_only = ReadOnly::Refuse);
+
 // Creates the directory (and its parents) when missing; empty string on success.
 std::string make_directory(const std::string& path);
 
