@@ -69,6 +69,7 @@ xvfb_key F12
 xvfb_wait_text "$BINDIR" 1 2 2 "KEY   0 134"
 xvfb_key Escape
 xvfb_wait_exit 10 >/dev/null
+[ "$XVFB_STATUS" = 0 ] || xvfb_fail "ESC gave exit status $XVFB_STATUS"
 
 # The editor's title panel waits for ENTER: Alt+Enter there only switches fullscreen.
 xvfb_launch "$BINDIR/glyphwrangler"

@@ -35,4 +35,5 @@ sleep 0.5
 [ "$(wc -l <"$XVFB_TMP/program.log")" = 1 ] || xvfb_fail "more lines for later tones: $(cat "$XVFB_TMP/program.log")"
 xvfb_key Escape
 xvfb_wait_exit 10 >/dev/null
+[ "$XVFB_STATUS" = 0 ] || xvfb_fail "ESC gave exit status $XVFB_STATUS"
 echo "desktop_sound_xvfb: ok"
