@@ -89,12 +89,7 @@ xvfb_wait_pixel 110 369 '#00AA00'
 # PUT asks for a file only once a hot spot is marked.
 xvfb_key h p
 xvfb_wait_pixel 112 170 '#555555'
-xvfb_type arrow
-xvfb_key Return
-xvfb_type arrow
-xvfb_key Return
-xvfb_type b
-xvfb_key Return
+xvfb_answer arrow arrow b
 xvfb_until 100 test -f "$HOME/shapes/ARROW.BAS" || xvfb_fail "PUT wrote no ARROW.BAS in the --dir folder: $(ls -A "$HOME/shapes")"
 [ -z "$(ls -A "$HOME/work")" ] || xvfb_fail "PUT wrote into the folder it was started in: $(ls -A "$HOME/work")"
 xvfb_close_window "$BINDIR"

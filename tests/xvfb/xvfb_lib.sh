@@ -9,6 +9,8 @@
 #   xvfb_key KEY...                  # xdotool key names: g shift+a F1 ctrl+Home Escape
 #                                    # (a key that ends the program is no failure)
 #   xvfb_type TEXT                   # types text into the window
+#   xvfb_answer TEXT...              # types each text and ENTER after it (a dialog's
+#                                    # answers, one a prompt)
 #   xvfb_move X Y                    # pointer to window pixel X,Y
 #   xvfb_click [BUTTON]              # press and release (1 left, 2 middle, 3 right) with a
 #                                    # pause between, so a polling program sees the press
@@ -176,6 +178,14 @@ xvfb_key() {
 
 xvfb_type() {
   timeout 20 xdotool type --window "$XVFB_WINDOW" --delay 20 "$1" || xvfb_fail "xdotool type"
+}
+
+xvfb_answer() {
+  local text
+  for text in "$@"; do
+    xvfb_type "$text"
+    xvfb_key Return
+  done
 }
 
 xvfb_move() {
