@@ -31,15 +31,16 @@ struct Plan {
   int descriptor = -1;                  // with write_into: the open descriptor the name stands for
   std::optional<struct stat> replaced;  // the regular file that is replaced
   std::string temporary;                // once written and closed
+  dev_t device = 0;                     // the file system of the temporary
 };
 
-// One file system that a set's temporaries are on, flushed once for all of them. The
-// descriptor is the first of those temporaries, kept open: the flush then reports any
-// write-back failure since that temporary was created, so of every later one as well.
+// One file system that temporaries are on, flushed once for all of them. The descriptor
+// is the first of those temporaries, kept open: the flush then reports any write-back
+// failure since that temporary was created, so of every later one as well.
 struct FileSystem {
   dev_t device = 0;
   int fd = -1;
-  const std::string* first_path = nullptr;  // named in the message when the flush fails
+  int error = 0;  // errno of a failed flush
 };
 
 std::string failure(const std::string& path, std::string_view why) {
@@ -162,9 +163,10 @@ std::string write_temporary(Plan& p, std::vector<FileSystem>* file_systems) {
   } else if (ok) {
     struct stat status {};
     ok = ::fstat(temporary.fd, &status) == 0;
+    p.device = status.st_dev;
     const auto same = [&](const FileSystem& f) { return f.device == status.st_dev; };
     if (ok && std::none_of(file_systems->begin(), file_systems->end(), same)) {
-      file_systems->push_back({status.st_dev, temporary.fd, &p.file->path});
+      file_systems->push_back({status.st_dev, temporary.fd});
       kept_open = true;
     }
   }
@@ -179,23 +181,25 @@ std::string write_temporary(Plan& p, std::vector<FileSystem>* file_systems) {
   return {};
 }
 
-void close_file_systems(std::vector<FileSystem>& file_systems) {
-  for (const FileSystem& f : file_systems) ::close(f.fd);
-  file_systems.clear();
+// Every temporary onto the disk: one flush of each file system they are on, far cheaper
+// than one flush per file, each of which waits for the disk on its own. Each descriptor
+// is closed; a failure is kept in `error`.
+void flush_file_systems(std::vector<FileSystem>& file_systems) {
+  for (FileSystem& f : file_systems) {
+    if (::syncfs(f.fd) != 0) f.error = errno;
+    if (::close(f.fd) != 0 && f.error == 0) f.error = errno;
+    f.fd = -1;
+  }
 }
 
-// Every temporary of a set onto the disk: one flush of each file system they are on, far
-// cheaper than one flush per file, each of which waits for the disk on its own.
-std::string flush_file_systems(std::vector<FileSystem>& file_systems) {
-  std::string why;
-  for (const FileSystem& f : file_systems) {
-    if (::syncfs(f.fd) != 0) {
-      why = failure_errno(*f.first_path, errno);
-      break;
-    }
+// The set's first temporary on a file system whose flush failed, as a reason; else "".
+std::string flush_failure(const std::vector<Plan>& plans, const std::vector<FileSystem>& file_systems) {
+  for (const Plan& p : plans) {
+    if (p.temporary.empty()) continue;
+    for (const FileSystem& f : file_systems)
+      if (f.device == p.device && f.error != 0) return failure_errno(p.file->path, f.error);
   }
-  close_file_systems(file_systems);
-  return why;
+  return {};
 }
 
 // A FIFO, terminal or device is written into, as a shell's redirection would.
@@ -285,12 +289,11 @@ std::vector<std::string> write_file_sets(std::span<const std::vector<FileToWrite
     }
     if (!why[s].empty()) discard(plans[s], 0);
   }
-  if (const std::string failed = flush_file_systems(file_systems); !failed.empty()) {
-    for (std::size_t s = 0; s < sets.size(); ++s) {
-      if (!why[s].empty()) continue;
-      why[s] = failed;
-      discard(plans[s], 0);
-    }
+  flush_file_systems(file_systems);
+  for (std::size_t s = 0; s < sets.size(); ++s) {
+    if (!why[s].empty()) continue;
+    why[s] = flush_failure(plans[s], file_systems);
+    if (!why[s].empty()) discard(plans[s], 0);
   }
 
   std::set<std::string> directories;

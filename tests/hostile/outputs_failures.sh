@@ -37,6 +37,11 @@ mkdir -p pair/ARROW_mask.xbm && echo old > pair/ARROW.xbm
 expect_failure 1 "pair/ARROW_mask.xbm: is a directory" convert ARROW.TXT pair/ARROW.xbm
 [ "$(cat pair/ARROW.xbm)" = old ] || fail "the bitmap was replaced though its mask could not be"
 no_temporaries pair
+# So is each pair of a batch, the others written.
+expect_failure 1 "pair/ARROW_mask.xbm: is a directory" convert A.TXT ARROW.TXT Z.TXT --to xbm --out-dir pair
+[ "$(cat pair/ARROW.xbm)" = old ] || fail "in a batch the bitmap was replaced though its mask could not be"
+for base in A Z; do [ -s pair/$base.xbm ] && [ -s pair/${base}_mask.xbm ] || fail "the pair $base was not written"; done
+no_temporaries pair
 
 # Names with line breaks and terminal controls are shown escaped, on one line.
 mkdir -p $'dir\nwith break'
