@@ -7,6 +7,7 @@
 BINDIR=$(cd "$1" && pwd)
 source "$(dirname "$0")/xvfb_lib.sh"
 
+export XVFB_NORESET=1  # openbox must find the server as it left it
 xvfb_start
 xvfb_window_manager
 export HOME="$XVFB_TMP/home"

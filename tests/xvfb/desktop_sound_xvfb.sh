@@ -13,6 +13,7 @@ if [ -e /dev/snd ]; then
   exit 0
 fi
 
+export XVFB_NORESET=1  # openbox must find the server as it left it
 xvfb_start
 xvfb_window_manager
 cd "$XVFB_TMP"

@@ -2,7 +2,7 @@
 #
 #   source "$(dirname "$0")/xvfb_lib.sh"
 #   xvfb_start                       # own Xvfb on a free display; cleaned up on exit
-#   xvfb_window_manager              # openbox on that display (call after xvfb_start), with
+#   xvfb_window_manager              # openbox on that display (after XVFB_NORESET=1 and xvfb_start), with
 #                                    # its own home; waits until it manages windows
 #   xvfb_launch "$BINDIR/prog" ARGS  # the program in its SDL window; sets XVFB_PID
 #   xvfb_find_window                 # waits for its visible window; sets XVFB_WINDOW
@@ -118,24 +118,20 @@ xvfb_window_manager() {
   command -v openbox >/dev/null || xvfb_fail "openbox is not installed"
   # A home of its own: no user's configuration, and its cache files stay in the scratch folder.
   mkdir -p "$XVFB_TMP/wm-home"
-  local attempt i
-  for attempt in 1 2 3 4 5; do
-    HOME="$XVFB_TMP/wm-home" XDG_CONFIG_HOME="$XVFB_TMP/wm-home/.config" openbox --sm-disable \
-      >"$XVFB_TMP/wm.log" 2>&1 &
-    XVFB_WM_PID=$!
-    # It has named itself on the root window once it has taken over the screen.
-    for i in $(seq 100); do
-      timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-      kill -0 "$XVFB_WM_PID" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -0 "$XVFB_WM_PID" 2>/dev/null && break
-    # The server starts afresh whenever its last client leaves (the checks above are
-    # clients): a manager that connected just then is refused, and is started again.
-    wait "$XVFB_WM_PID" 2>/dev/null || true
-    XVFB_WM_PID=
-    sleep 0.2
+  # The server must not start afresh when the client that checked it leaves (xvfb_start
+  # with XVFB_NORESET=1): a manager that connected in that moment would be refused.
+  [ -n "${XVFB_NORESET:-}" ] || xvfb_fail "xvfb_window_manager needs XVFB_NORESET=1 before xvfb_start"
+  local i
+  HOME="$XVFB_TMP/wm-home" XDG_CONFIG_HOME="$XVFB_TMP/wm-home/.config" openbox --sm-disable \
+    >"$XVFB_TMP/wm.log" 2>&1 &
+  XVFB_WM_PID=$!
+  # It has named itself on the root window once it has taken over the screen.
+  for i in $(seq 100); do
+    timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$XVFB_WM_PID" 2>/dev/null || break
+    sleep 0.1
   done
+  kill -0 "$XVFB_WM_PID" 2>/dev/null || XVFB_WM_PID=
   [ -n "$XVFB_WM_PID" ] || xvfb_fail "openbox did not start: $(cat "$XVFB_TMP/wm.log")"
   # It manages windows once its event loop runs: a window mapped before may never be
   # managed. It has, when it answers a request to switch desktops, and switches back.
