@@ -18,6 +18,7 @@ cd "$work"
 "$make_hostile" png-bomb 1024 bomb_1g.png
 "$make_hostile" png-bomb 15000 bomb_15g.png
 { printf 'GLYPHWRANGLER DATA FILE -- 1993 QUORBLEWICK\n'; head -c 16000000 /dev/zero | tr '\0' '\n'; } > lines_16m.txt
+"$make_hostile" xcursor-shared 200000 shared_200k.xcursor
 
 # "median seconds, peak KB" of `show FILE` over the runs.
 measure() {
@@ -33,7 +34,7 @@ measure() {
 }
 
 printf '%-18s %10s  %-28s %s\n' input bytes "this build" "${baseline:+baseline}"
-for file in defines_560k.xbm defines_4m.xbm bomb_1g.png bomb_15g.png lines_16m.txt; do
+for file in defines_560k.xbm defines_4m.xbm bomb_1g.png bomb_15g.png lines_16m.txt shared_200k.xcursor; do
   printf '%-18s %10d  %-28s %s\n' "$file" "$(stat -c %s "$file")" "$(measure "$glyphtool" "$file")" \
     "${baseline:+$(measure "$baseline" "$file")}"
 done

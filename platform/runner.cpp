@@ -1,6 +1,7 @@
 #include "platform/runner.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "platform/headless_host.h"
 #include "platform/machine.h"
 #include "platform/sdl_host.h"
+#include "platform/user_dirs.h"
 
 #ifndef GLYPH_VERSION
 #define GLYPH_VERSION "0"
@@ -66,6 +68,44 @@ int write_end_shot(const std::string& path, const std::vector<std::uint8_t>& fra
   return kShotFailedStatus;
 }
 
+// The folder the program's file commands use: DIR of --dir, the user's folder of
+// --user-dir (made when missing), or the current one. A message when it cannot be used.
+std::variant<std::filesystem::path, std::string> working_folder(const RunOptions& options) {
+  std::error_code error;
+  if (options.user_dir) {
+    const std::filesystem::path folder = user_files_dir();
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder)) {
+      return "cannot make the folder " + folder.string() + (error ? ": " + error.message() : "");
+    }
+    return folder;
+  }
+  if (options.directory.empty()) return std::filesystem::path(".");
+  const std::filesystem::path folder = options.directory;
+  if (!std::filesystem::is_directory(folder, error)) return "--dir: no folder named " + options.directory;
+  return folder;
+}
+
+// The window's title: the program and its folder, the home folder written as ~.
+std::string window_title(std::string_view name, const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::path shown = std::filesystem::absolute(folder, error).lexically_normal();
+  if (error) shown = folder;
+  std::string text = shown.string();
+  if (text.size() > 1 && text.back() == '/') text.pop_back();
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') {
+    std::string prefix = std::filesystem::path(home).lexically_normal().string();
+    if (prefix.size() > 1 && prefix.back() == '/') prefix.pop_back();
+    if (text == prefix) {
+      text = "~";
+    } else if (prefix != "/" && text.starts_with(prefix + "/")) {
+      text = "~" + text.substr(prefix.size());
+    }
+  }
+  return std::string(name) + " - " + text;
+}
+
 }  // namespace
 
 std::variant<RunOptions, std::string> parse_run_options(std::span<const std::string_view> args) {
@@ -87,9 +127,9 @@ std::variant<RunOptions, std::string> parse_run_options(std::span<const std::str
 
     if (arg == "--headless" && takes_no_value()) {
       options.headless = true;
-    } else if (arg == "--help" && takes_no_value()) {
+    } else if ((arg == "--help" || arg == "-h") && takes_no_value()) {
       options.help = true;
-    } else if (arg == "--version" && takes_no_value()) {
+    } else if ((arg == "--version" || arg == "-V") && takes_no_value()) {
       options.version = true;
     } else if (arg == "--trace-frames" && takes_no_value()) {
       options.trace_frames = true;
@@ -99,6 +139,12 @@ std::variant<RunOptions, std::string> parse_run_options(std::span<const std::str
       }
       mouse_option_seen = true;
       options.mouse_vector = arg == "--no-mouse-driver" ? MouseVector::None : MouseVector::Iret;
+    } else if (arg == "--user-dir" && takes_no_value()) {
+      options.user_dir = true;
+    } else if (arg == "--dir") {
+      const auto folder = value();
+      if (!folder || folder->empty()) return std::string("--dir needs a folder name");
+      options.directory = std::string(*folder);
     } else if (arg == "--script" || arg == "--shot") {
       const auto file = value();
       if (!file || file->empty()) return std::string(arg) + " needs a file name";
@@ -120,33 +166,54 @@ std::variant<RunOptions, std::string> parse_run_options(std::span<const std::str
       return "unexpected argument '" + std::string(arg) + "' (see --help)";
     }
   }
+  if (options.user_dir && !options.directory.empty()) {
+    return std::string("--dir and --user-dir exclude each other");
+  }
   return options;
 }
 
 std::string usage_text(const ProgramInfo& info) {
   std::string text;
-  text += "usage: " + std::string(info.name) + " [options]\n";
+  text += "Usage: " + std::string(info.name) + " [options]\n";
   if (!info.description.empty()) text += std::string(info.description) + "\n";
   text +=
       "\n"
-      "With no options the program opens its window.\n"
+      "With no options the program opens its window and works in the current folder.\n"
       "\n"
-      "options:\n"
+      "Options:\n"
       "  --headless           run without a window, on a virtual clock\n"
       "  --script FILE        drive a headless run with the steps in FILE\n"
       "                       (implies --headless)\n"
       "  --shot FILE.png      save a screenshot when the program ends\n"
       "  --no-mouse-driver    start with no mouse driver (vector 0000:0000)\n"
       "  --iret-mouse-vector  start with no mouse driver (vector to an IRET)\n"
-      "  --scale N            window scale factor (default: the largest that fits)\n"
+      "  --dir DIR            work in the folder DIR: the file commands read and\n"
+      "                       write there\n"
+      "  --user-dir           work in the user's folder ~/Documents/GLYPHWRANGLER\n"
+      "                       (made when missing); the menu entry uses it\n"
+      "  --scale N            window scale factor 1..16 (default: the largest that\n"
+      "                       fits the screen)\n"
       "  --trace-frames       write a timed line to stderr for every input event and\n"
       "                       frame the window takes or shows (for measurements)\n"
-      "  --help               show this text\n"
-      "  --version            show the name and version\n"
+      "  -h, --help           show this text\n"
+      "  -V, --version        show the name and version\n"
+      "\n"
+      "Keys of the window (the program never sees them):\n"
+      "  Alt+Enter, F11       fullscreen on and off\n"
+      "  Ctrl+F5              save a screenshot in the pictures folder\n"
+      "\n"
+      "Files:\n"
+      "  The editor's file commands read and write in the current folder, in DIR\n"
+      "  with --dir, or in ~/Documents/GLYPHWRANGLER with --user-dir (the documents\n"
+      "  folder is XDG_DOCUMENTS_DIR of ~/.config/user-dirs.dirs when set). Ctrl+F5\n"
+      "  saves the 640x480 screen as NAME-001.png, NAME-002.png, ... in the pictures\n"
+      "  folder (XDG_PICTURES_DIR, or ~/Pictures), never in the working folder.\n"
+      "  --shot and a script's shot steps write where they are told; their names and\n"
+      "  the script's are taken from the folder the program was started in.\n"
       "\n" +
       script_grammar() +
       "\n"
-      "exit status: the program's own; 124 when a headless script ran out first;\n"
+      "Exit status: the program's own; 124 when a headless script ran out first;\n"
       "0 when the window is closed; 1 when the program cannot start; 2 for bad\n"
       "options.\n";
   return text;
@@ -173,9 +240,14 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const Program& p
     return 0;
   }
 
+  const auto folder = working_folder(options);
+  if (const auto* message = std::get_if<std::string>(&folder)) {
+    std::cerr << info.name << ": " << *message << "\n";
+    return options.user_dir ? kCannotStartStatus : kUsageStatus;
+  }
   MachineOptions machine_options;
   machine_options.mouse_vector = options.mouse_vector;
-  machine_options.directory = ".";
+  machine_options.directory = std::get<std::filesystem::path>(folder);
 
   if (options.headless) {
     Script script;
@@ -204,7 +276,8 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const Program& p
   std::unique_ptr<Host> host;
   std::unique_ptr<Machine> machine;
   try {
-    host = make_sdl_host(SdlHostOptions{std::string(info.name), options.scale, options.trace_frames});
+    host = make_sdl_host(SdlHostOptions{window_title(info.name, machine_options.directory),
+                                        std::string(info.name), options.scale, options.trace_frames});
     machine = std::make_unique<Machine>(*host, machine_options);
   } catch (const std::runtime_error& error) {
     std::cerr << info.name << ": cannot start: " << error.what() << "\n";

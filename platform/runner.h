@@ -2,8 +2,8 @@
 // One runner for every program. Options are handled here, before the program starts,
 // and the program never sees them:
 //   --headless --script FILE --shot FILE.png --no-mouse-driver --iret-mouse-vector
-//   --scale N --trace-frames --help --version
-// With no options the program opens the real window.
+//   --dir DIR --user-dir --scale N --trace-frames --help (-h) --version (-V)
+// With no options the program opens the real window in the current folder.
 
 #include <functional>
 #include <span>
@@ -32,8 +32,10 @@ struct RunOptions {
   MouseVector mouse_vector = MouseVector::Driver;  // --no-mouse-driver, --iret-mouse-vector
   int scale = 0;                                   // --scale N; 0: the largest that fits the desktop
   bool trace_frames = false;                       // --trace-frames: the window host times frames and input
-  bool help = false;                               // --help
-  bool version = false;                            // --version
+  std::string directory;                           // --dir DIR: the program's folder; empty: the current one
+  bool user_dir = false;                           // --user-dir: the user's folder (user_files_dir())
+  bool help = false;                               // --help, -h
+  bool version = false;                            // --version, -V
 };
 
 // Parses the arguments after the program name. Returns a one-line message for the first

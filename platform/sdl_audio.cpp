@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <span>
+
+#include "platform/alsa_messages.h"
 
 namespace platform {
 
@@ -30,10 +33,15 @@ void SdlAudio::tone(double frequency_hz, double duration_s, double now_s) {
     wanted.samples = 512;
     wanted.callback = fill_audio;
     wanted.userdata = &wave_;
+    // ALSA would print its own lines for a missing device; the one line below says it.
+    quiet_alsa_messages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     }
-    if (device_ == 0) failed_ = true;
+    if (device_ == 0) {
+      failed_ = true;
+      std::fprintf(stderr, "%s: no sound device (%s): tones are silent\n", program_.c_str(), SDL_GetError());
+    }
   }
   if (device_ == 0) return;
   SDL_LockAudioDevice(device_);

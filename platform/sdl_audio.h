@@ -1,9 +1,11 @@
 #pragma once
 // The speaker's tones through an SDL sound device. The device is opened on the first
 // tone, so a silent program never starts an audio thread; without a sound device the
-// program runs on in silence.
+// program runs on in silence, and one line on standard error says so.
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "platform/square_wave.h"
 
@@ -11,7 +13,8 @@ namespace platform {
 
 class SdlAudio {
  public:
-  SdlAudio() = default;
+  // The program's name starts the one line that says tones are silent.
+  explicit SdlAudio(std::string program) : program_(std::move(program)) {}
   ~SdlAudio();
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -28,6 +31,7 @@ class SdlAudio {
  private:
   static constexpr double kQuietAfter_s = 0.1;
 
+  std::string program_;
   std::uint32_t device_ = 0;  // SDL_AudioDeviceID; 0: not open
   bool failed_ = false;
   bool playing_ = false;

@@ -16,13 +16,17 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "platform/button_pacing.h"
+#include "platform/numbered_shot.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_event_wait.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_window.h"
 #include "platform/text_input.h"
+#include "platform/user_dirs.h"
+#include "platform/window_keys.h"
 
 namespace platform {
 
@@ -97,8 +101,10 @@ class SdlHost final : public Host {
   void handle(const SDL_Event& event);
   void queue_move(int window_x, int window_y);
   void end_if_closed() const;
+  void save_screenshot();
 
   bool trace_ = false;
+  std::string program_;
   SdlVideo video_;
   SdlWindow window_;
   SdlEventWait sleeper_;
@@ -119,8 +125,10 @@ bool trace_start(bool trace) {
 
 SdlHost::SdlHost(const SdlHostOptions& options)
     : trace_(trace_start(options.trace_frames)),
-      window_(options.title, options.scale),
-      sleeper_(window_.sdl_window()) {
+      program_(options.program),
+      window_(options.title, options.scale, options.program),
+      sleeper_(window_.sdl_window()),
+      audio_(options.program) {
   start_counter_ = SDL_GetPerformanceCounter();
   counter_hz_ = static_cast<double>(SDL_GetPerformanceFrequency());
   if (trace_) std::fprintf(stderr, "glyph-trace window %lld\n", realtime_ns());
@@ -232,6 +240,13 @@ void SdlHost::handle(const SDL_Event& event) {
     case SDL_KEYDOWN: {
       drop_text_ = false;
       const KeyPress press = key_press_from_sdl(event.key.keysym);
+      // The window's own keys never reach the program; a held key's repeats do nothing.
+      if (const WindowCommand command = window_command(press); command != WindowCommand::None) {
+        if (event.key.repeat != 0) break;
+        if (command == WindowCommand::ToggleFullscreen) window_.toggle_fullscreen();
+        if (command == WindowCommand::Screenshot) save_screenshot();
+        break;
+      }
       if (const auto key = dos_key(press)) {
         keys_.push_back(*key);
         drop_text_ = replaces_typed_text(press, *key);
@@ -265,6 +280,16 @@ void SdlHost::queue_move(int window_x, int window_y) {
   const WindowLayout layout = window_.layout();
   pointer_.move(window_x - layout.x, window_y - layout.y);
   fresh_input_ = true;
+}
+
+void SdlHost::save_screenshot() {
+  // In the pictures folder, never the program's own: its file lists would show it.
+  const auto saved = save_numbered_shot(pictures_dir(), program_, window_.frame());
+  if (const auto* path = std::get_if<std::filesystem::path>(&saved)) {
+    std::fprintf(stderr, "%s: screenshot saved as %s\n", program_.c_str(), path->c_str());
+  } else {
+    std::fprintf(stderr, "%s: no screenshot: %s\n", program_.c_str(), std::get<std::string>(saved).c_str());
+  }
 }
 
 void SdlHost::present(const Frame& frame) {

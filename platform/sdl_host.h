@@ -10,7 +10,8 @@ namespace platform {
 
 struct SdlHostOptions {
   std::string title;
-  int scale = 0;  // 0: the largest whole factor that fits the desktop
+  std::string program;  // the program's name: its messages and its screenshots' names
+  int scale = 0;        // 0: the largest whole factor that fits the desktop
   // Writes "glyph-trace start|window|input|present NS" lines to stderr (wall-clock ns),
   // for the measurement scripts.
   bool trace_frames = false;

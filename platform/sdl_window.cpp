@@ -3,27 +3,97 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <span>
 #include <stdexcept>
 
+#include "platform/app_icon.h"
 #include "platform/changed_rows.h"
 #include "platform/frame_convert.h"
+#include "platform/window_fit.h"
 
 namespace platform {
 
-SdlWindow::SdlWindow(const std::string& title, int scale) {
-  if (scale <= 0) {
-    SDL_Rect usable{0, 0, Frame::kWidth, Frame::kHeight};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-      SDL_GetDisplayBounds(0, &usable);
-    }
-    scale = std::max(1, std::min(usable.w / Frame::kWidth, usable.h / Frame::kHeight));
+namespace {
+
+// The part of the first display the desktop leaves to windows (no panels).
+SDL_Rect usable_area() {
+  SDL_Rect usable{0, 0, Frame::kWidth, Frame::kHeight};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  return usable;
+}
+
+// The window manager's title bar and borders. The manager names them in a property of
+// the window before it maps it; SDL reads that property among the events that came with
+// the mapping.
+WindowFrame frame_around(SDL_Window* window) {
+  SDL_PumpEvents();
+  WindowFrame frame;
+  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) {
+    return WindowFrame{};
   }
+  return frame;
+}
+
+void set_icon(SDL_Window* window) {
+  constexpr int kSize = 4 * kIconShapePx;
+  std::vector<std::uint32_t> pixels = app_icon_argb(kSize);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSize, kSize, 32, kSize * 4,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const std::string& title, int scale, const std::string& program) {
+  const SDL_Rect usable = usable_area();
+  // The frame is not known before the window is shown: the first guess leaves it out.
+  const int first_scale = scale > 0 ? scale : largest_fitting_scale(usable.w, usable.h, WindowFrame{});
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             Frame::kWidth * scale, Frame::kHeight * scale, SDL_WINDOW_RESIZABLE);
+                             Frame::kWidth * first_scale, Frame::kHeight * first_scale, SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  // Below one whole scale rows and columns would be dropped and letters turn into others.
+  SDL_SetWindowMinimumSize(window_, Frame::kWidth, Frame::kHeight);
+  set_icon(window_);
   frame_.assign(static_cast<std::size_t>(Frame::kWidth) * Frame::kHeight, 0);
+  fit_to_display(scale, program);
+}
+
+void SdlWindow::fit_to_display(int asked_scale, const std::string& program) {
+  const SDL_Rect usable = usable_area();
+  const WindowFrame frame = frame_around(window_);
+  int scale = asked_scale;
+  if (asked_scale > 0) {
+    if (!scale_fits(asked_scale, usable.w, usable.h, frame)) {
+      std::fprintf(stderr,
+                   "%s: --scale %d makes a %dx%d window, more than the %dx%d the screen has room for\n",
+                   program.c_str(), asked_scale, Frame::kWidth * asked_scale, Frame::kHeight * asked_scale,
+                   usable.w, usable.h);
+      return;  // taken as asked, where the window manager puts it
+    }
+  } else {
+    scale = largest_fitting_scale(usable.w, usable.h, frame);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width != Frame::kWidth * scale)
+      SDL_SetWindowSize(window_, Frame::kWidth * scale, Frame::kHeight * scale);
+  }
+  // Centred in the usable area with its frame, so that the title bar is on the screen.
+  const int framed_w = Frame::kWidth * scale + frame.left + frame.right;
+  const int framed_h = Frame::kHeight * scale + frame.top + frame.bottom;
+  SDL_SetWindowPosition(window_, usable.x + std::max(0, (usable.w - framed_w) / 2) + frame.left,
+                        usable.y + std::max(0, (usable.h - framed_h) / 2) + frame.top);
+}
+
+void SdlWindow::toggle_fullscreen() {
+  const bool full =
+      (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // The new size comes as a window event; the picture is drawn afresh then.
+  exposed();
 }
 
 SdlWindow::~SdlWindow() {

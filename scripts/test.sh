@@ -7,10 +7,10 @@ cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
 
 dir=build
-args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPH_TESTS=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
-  args=(-DCMAKE_BUILD_TYPE=Debug -DGLYPH_SANITIZE=ON -DGLYPH_FUZZ=ON
+  args=(-DCMAKE_BUILD_TYPE=Debug -DGLYPH_TESTS=ON -DGLYPH_SANITIZE=ON -DGLYPH_FUZZ=ON
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 fi
 if [ "$dir" = build ]; then

@@ -71,20 +71,22 @@ def pixel(rgb, x, y):
 
 
 def headless(program, script, folder=None, at_end=True):
-    """The headless host's picture of a script, and the folder it ran in: the picture when
-    the program ended or the script ran out, or, with at_end False, when the script's
-    steps were done."""
-    folder = folder or tempfile.mkdtemp(prefix="glyph-headless-")
+    """The headless host's picture of a script run in a folder (a scratch one when none is
+    given): the picture when the program ended or the script ran out, or, with at_end
+    False, when the script's steps were done."""
+    if folder is None:
+        with tempfile.TemporaryDirectory(prefix="glyph-headless-") as scratch:
+            return headless(program, script, scratch, at_end)
     with open(os.path.join(folder, ".script"), "w") as f:
         f.write(script + ("" if at_end else "shot .shot.png\n"))
     shot = os.path.join(folder, ".shot.png")
     subprocess.run([os.path.join(BINDIR, program), "--script", ".script"] + (["--shot", ".shot.png"] if at_end else []),
                    cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-    return png_rgb(shot), folder
+    return png_rgb(shot)
 
 
 class BrowserCase(unittest.TestCase):
-    """A fresh browser (and so fresh storage) for each test, and the site on a free port."""
+    """A fresh browser for each test, and the site on a free port."""
 
     @classmethod
     def setUpClass(cls):
@@ -156,16 +158,29 @@ class BrowserCase(unittest.TestCase):
 
 class EditorScreens(BrowserCase):
     def test_title_and_editing_screen_match_the_headless_host(self):
-        title, _ = headless("glyphwrangler", "wait 500\n")
-        editing, _ = headless("glyphwrangler", "wait 500\nkey ENTER\nwait 1000\n")
+        title = headless("glyphwrangler", "wait 500\n")
+        editing = headless("glyphwrangler", "wait 500\nkey ENTER\nwait 1000\n")
         self.start("glyphwrangler")
         self.wait_canvas(title, "the title panel")
         self.browser.key("ENTER")
         self.wait_canvas(editing, "the editing screen")
 
+    def test_an_idle_page_asks_for_no_animation_frames(self):
+        self.browser.send("Page.addScriptToEvaluateOnNewDocument", source="""
+            window.frames_asked = 0;
+            const ask = window.requestAnimationFrame;
+            window.requestAnimationFrame = function () { ++frames_asked; return ask.apply(this, arguments); };""")
+        self.start("glyphwrangler")
+        self.browser.key("ENTER")
+        self.wait_pixel(*CELL_A, GREEN, "the fresh grid")
+        self.browser.click_screen(*CELL_A)
+        self.wait_pixel(*CELL_A_BESIDE_POINTER, BLACK, "the cell after a click")
+        time.sleep(1)
+        self.assertEqual(self.browser.evaluate("frames_asked"), 0)
+
     def test_keys_edit_as_in_the_headless_host(self):
         # Screen bit at the edit box, a step right, cursor bit and hot spot there.
-        edited, _ = headless("glyphwrangler", "key ENTER\nwait 500\nkey s\nkey RIGHT\nkey c\nkey h\nwait 1000\n")
+        edited = headless("glyphwrangler", "key ENTER\nwait 500\nkey s\nkey RIGHT\nkey c\nkey h\nwait 1000\n")
         self.start("glyphwrangler")
         self.browser.key("ENTER")
         self.wait_pixel(*CELL_A, GREEN, "the fresh grid")
@@ -176,22 +191,25 @@ class EditorScreens(BrowserCase):
     def test_a_click_on_a_cell_toggles_it_at_scale_2(self):
         script = ("key ENTER\nwait 500\nmove %d %d\npress left\nwait 80\nrelease\nwait 500\n"
                   % CELL_A)
-        clicked, _ = headless("glyphwrangler", script)
-        # A page with room for twice the picture (the panel and the header beside it).
-        self.browser.close()
-        self.browser = devtools.Browser(width=1600, height=1250)
-        self.start("glyphwrangler")
-        self.assertEqual(self.browser.evaluate("document.getElementById('canvas').getBoundingClientRect().width"),
-                         1280)
-        self.browser.key("ENTER")
-        self.wait_pixel(*CELL_A, GREEN, "the fresh grid")
-        self.browser.click_screen(*CELL_A)
-        self.wait_pixel(*CELL_A_BESIDE_POINTER, BLACK, "the cell after one click")
-        self.wait_canvas(clicked, "the screen after the click")
-        time.sleep(0.3)
-        self.browser.click_screen(*CELL_A)
-        self.wait_pixel(*CELL_A_BESIDE_POINTER, GREEN, "the cell after a second click")
-
+        clicked = headless("glyphwrangler", script)
+        # Room for twice the picture beside the panel: in page pixels, and in device pixels
+        # of a screen with two of them to a page pixel.
+        for width, height, device_scale, shown_width in ((1600, 1100, 1, 1280), (1000, 700, 2, 640)):
+            with self.subTest(device_scale=device_scale):
+                self.browser.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                                  deviceScaleFactor=device_scale, mobile=False)
+                self.start("glyphwrangler")
+                self.assertEqual(
+                    self.browser.evaluate("document.getElementById('canvas').getBoundingClientRect().width"),
+                    shown_width)
+                self.browser.key("ENTER")
+                self.wait_pixel(*CELL_A, GREEN, "the fresh grid")
+                self.browser.click_screen(*CELL_A)
+                self.wait_pixel(*CELL_A_BESIDE_POINTER, BLACK, "the cell after one click")
+                self.wait_canvas(clicked, "the screen after the click")
+                time.sleep(0.3)
+                self.browser.click_screen(*CELL_A)
+                self.wait_pixel(*CELL_A_BESIDE_POINTER, GREEN, "the cell after a second click")
 
     def test_a_beep_is_a_square_wave_once_a_key_allowed_sound(self):
         self.browser.send("Page.addScriptToEvaluateOnNewDocument", source="""
@@ -229,10 +247,11 @@ class Files(BrowserCase):
         # The panel lists the saved file at once, and it holds what a headless PUT writes.
         self.browser.wait_for("Array.from(document.querySelectorAll('#file-list a'))"
                               ".some(a => a.textContent === 'ARROW.BAS')", what="ARROW.BAS in the panel")
-        _, folder = headless("glyphwrangler", "key ENTER\nwait 500\n" + self.DRAW_SCRIPT +
-                             "key P\nwait 100\ntype arrow\nkey ENTER\ntype arrow\nkey ENTER\ntype b\n"
-                             "key ENTER\nwait 2000\n")
+        folder = tempfile.mkdtemp(prefix="glyph-headless-")
         self.addCleanup(shutil.rmtree, folder, True)
+        headless("glyphwrangler", "key ENTER\nwait 500\n" + self.DRAW_SCRIPT +
+                 "key P\nwait 100\ntype arrow\nkey ENTER\ntype arrow\nkey ENTER\ntype b\n"
+                 "key ENTER\nwait 2000\n", folder)
         with open(os.path.join(folder, "ARROW.BAS"), "rb") as f:
             want = f.read()
         seen = bytes(self.browser.evaluate("Array.from(Module.FS.readFile('/glyphwrangler/ARROW.BAS'))"))
@@ -261,7 +280,7 @@ class Files(BrowserCase):
         folder = tempfile.mkdtemp(prefix="glyph-headless-")
         self.addCleanup(shutil.rmtree, folder, True)
         shutil.copy(upload, folder)
-        listed, _ = headless("glyphwrangler", steps, folder)
+        listed = headless("glyphwrangler", steps, folder)
 
         self.start("glyphwrangler")
         document = self.browser.send("DOM.getDocument")
@@ -344,9 +363,9 @@ class BadCases(BrowserCase):
         folder = tempfile.mkdtemp(prefix="glyph-headless-")
         self.addCleanup(shutil.rmtree, folder, True)
         os.mkdir(os.path.join(folder, "ARROW.BAS"))
-        aborted, _ = headless("glyphwrangler", "key ENTER\nwait 500\n" + self.DRAW_SCRIPT +
-                              "key P\nwait 100\ntype arrow\nkey ENTER\ntype arrow\nkey ENTER\ntype b\n"
-                              "key ENTER\nwait 300\n", folder, at_end=False)
+        aborted = headless("glyphwrangler", "key ENTER\nwait 500\n" + self.DRAW_SCRIPT +
+                           "key P\nwait 100\ntype arrow\nkey ENTER\ntype arrow\nkey ENTER\ntype b\n"
+                           "key ENTER\nwait 300\n", folder, at_end=False)
 
         # A full storage fails a transaction as it commits: it aborts, writing nothing.
         self.browser.send("Page.addScriptToEvaluateOnNewDocument", source=self.FULL_STORAGE)
@@ -385,8 +404,8 @@ class Demos(BrowserCase):
         for program, box in self.READOUT.items():
             with self.subTest(program=program):
                 # The canvas's last pixel is the end of the driver's range; its first is 0, 0.
-                corners = [((639, 479), headless(program, "move 640 480\nwait 100\n")[0]),
-                           ((0, 0), headless(program, "move 0 0\nwait 100\n")[0])]
+                corners = [((639, 479), headless(program, "move 640 480\nwait 100\n")),
+                           ((0, 0), headless(program, "move 0 0\nwait 100\n"))]
                 self.start(program)
                 for (x, y), want in corners:
                     self.browser.move_to_screen(x, y)

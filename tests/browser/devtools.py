@@ -9,6 +9,7 @@ import http.server
 import json
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 import threading
@@ -46,9 +47,10 @@ class Browser:
             [shutil.which("chromium") or "chromium", "--headless=new", "--no-sandbox",
              "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
              "--user-data-dir=" + self.profile, "--no-first-run", "--no-default-browser-check",
-             "--disable-gpu", "--disable-extensions", "--mute-audio", "--window-size=%d,%d" % (width, height),
+             "--disable-gpu", "--disable-extensions", "--mute-audio", "--disable-dev-shm-usage",
+             "--window-size=%d,%d" % (width, height),
              "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         try:
             self.port = self._wait_for_port()
             page = self._page_target()
@@ -89,12 +91,15 @@ class Browser:
     def close(self):
         with contextlib.suppress(Exception):
             self.socket.close()
+        # Chromium and its helpers are one process group of their own.
         if self.process.poll() is None:
-            self.process.terminate()
+            with contextlib.suppress(ProcessLookupError):
+                os.killpg(self.process.pid, signal.SIGTERM)
             try:
                 self.process.wait(10)
             except subprocess.TimeoutExpired:
-                self.process.kill()
+                with contextlib.suppress(ProcessLookupError):
+                    os.killpg(self.process.pid, signal.SIGKILL)
                 self.process.wait()
         shutil.rmtree(self.profile, ignore_errors=True)
 

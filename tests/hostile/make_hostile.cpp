@@ -6,6 +6,8 @@
 //   make_hostile xcursor-line OUT          32x32 Xcursor: a one-pixel line across the top
 //   make_hostile xcursor-block OUT         32x32 Xcursor: one 2x2 block, a 16x16 shape doubled
 //   make_hostile xcursor-frames OUT        two 16x16 frames of the same nominal size
+//   make_hostile xcursor-shared N OUT      N table entries all naming one 64x64 image chunk
+//   make_hostile png-large SIDE OUT        an opaque black SIDE x SIDE PNG (a few KB)
 
 #include <zlib.h>
 
@@ -90,6 +92,29 @@ std::string png_bomb(unsigned mib) {
   return png;
 }
 
+// A plain opaque black picture, compressed whole.
+std::string png_large(unsigned side) {
+  std::string rows;
+  for (unsigned y = 0; y < side; ++y) {
+    rows.push_back('\0');
+    for (unsigned x = 0; x < side; ++x) rows += std::string("\0\0\0\xFF", 4);
+  }
+  uLongf size = compressBound(static_cast<uLong>(rows.size()));
+  std::string stream(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(stream.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
+            static_cast<uLong>(rows.size()), 9);
+  stream.resize(size);
+  std::string png = "\x89PNG\r\n\x1a\n";
+  std::string header;
+  put_u32_be(header, side);
+  put_u32_be(header, side);
+  header += std::string("\x08\x06\x00\x00\x00", 5);
+  png_chunk(png, "IHDR", header);
+  png_chunk(png, "IDAT", stream);
+  png_chunk(png, "IEND", "");
+  return png;
+}
+
 // An Xcursor file of square ARGB images, each given as its nominal size, side, hot spot
 // and pixels (row by row).
 struct XcursorImage {
@@ -149,6 +174,18 @@ int main(int argc, char** argv) {
     image.hot_x = 4;
     image.hot_y = 2;
     bytes = xcursor({image});
+  } else if (kind == "xcursor-shared") {
+    // The table first, then one chunk that every entry names.
+    const std::uint32_t count = static_cast<std::uint32_t>(number);
+    bytes = "Xcur";
+    for (std::uint32_t v : {16U, 0x10000U, count}) put_u32_le(bytes, v);
+    const std::uint32_t chunk_at = 16 + 12 * count;
+    for (std::uint32_t i = 0; i < count; ++i)
+      for (std::uint32_t v : {0xFFFD0002U, 32U, chunk_at}) put_u32_le(bytes, v);
+    for (std::uint32_t v : {36U, 0xFFFD0002U, 32U, 1U, 64U, 64U, 0U, 0U, 50U}) put_u32_le(bytes, v);
+    for (int i = 0; i < 64 * 64; ++i) put_u32_le(bytes, kBlack);
+  } else if (kind == "png-large") {
+    bytes = png_large(static_cast<unsigned>(number));
   } else if (kind == "xcursor-frames") {
     XcursorImage first = blank(16), second = blank(16);
     first.pixels[0] = kBlack;

@@ -96,6 +96,19 @@ case $case in
     "$glyphtool" convert small.pic small24.xcursor --sizes 24
     "$glyphtool" show small24.xcursor | cmp -s - small.pic || fail "the 24 drawing read back as: $("$glyphtool" show small24.xcursor | head -4)"
     ;;
+  shared-images)
+    # Before: an Xcursor whose million table entries all name one 64x64 chunk decoded it
+    # a million times (16 GB from 12 MB), and a config naming one 1024x1024 picture 5,000
+    # times decoded it each time (20 GB). Both are refused; the limit keeps the run from
+    # taking the machine's memory should it regress.
+    limit() { if [ "$(nm "$glyphtool" 2> /dev/null | grep -c __asan_init)" = 0 ]; then ulimit -v 1000000; fi; }
+    "$make_hostile" xcursor-shared 1000000 shared.xcursor
+    (limit; refused 1 "names one image chunk more than once" extract shared.xcursor --out-dir parts)
+    (limit; refused 1 "frames" show shared.xcursor)
+    "$make_hostile" png-large 1024 big.png
+    for _ in $(seq 5000); do echo "32 0 0 big.png"; done > repeats.cfg
+    (limit; refused 1 "larger than any pointer file" show repeats.cfg)
+    ;;
   *) fail "no such case" ;;
 esac
 echo "ok"

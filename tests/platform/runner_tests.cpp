@@ -51,14 +51,37 @@ TEST(RunOptions, GoodOptions) {
   EXPECT_EQ(traced.scale, 2);
 }
 
+TEST(RunOptions, ShortHelpAndVersionAndFolders) {
+  const RunOptions short_forms = std::get<RunOptions>(parse({"-h", "-V"}));
+  EXPECT_TRUE(short_forms.help);
+  EXPECT_TRUE(short_forms.version);
+  EXPECT_EQ(std::get<RunOptions>(parse({"--dir", "shapes"})).directory, "shapes");
+  EXPECT_EQ(std::get<RunOptions>(parse({"--dir=a b"})).directory, "a b");
+  const RunOptions user = std::get<RunOptions>(parse({"--user-dir"}));
+  EXPECT_TRUE(user.user_dir);
+  EXPECT_TRUE(user.directory.empty());
+}
+
 TEST(RunOptions, BadOptionsGiveAMessage) {
   const std::vector<std::vector<std::string_view>> cases = {
-      {"--bogus"},          {"file.txt"},
-      {"--script"},         {"--shot"},
-      {"--scale"},          {"--scale", "0"},
-      {"--scale", "x2"},    {"--scale=17"},
-      {"--headless=1"},     {"--no-mouse-driver", "--iret-mouse-vector"},
-      {"--trace-frames=1"}, {"--trace"},
+      {"--bogus"},
+      {"file.txt"},
+      {"--script"},
+      {"--shot"},
+      {"--scale"},
+      {"--scale", "0"},
+      {"--scale", "x2"},
+      {"--scale=17"},
+      {"--headless=1"},
+      {"--no-mouse-driver", "--iret-mouse-vector"},
+      {"--trace-frames=1"},
+      {"--trace"},
+      {"--dir"},
+      {"--dir="},
+      {"--user-dir=x"},
+      {"--dir", "a", "--user-dir"},
+      {"-x"},
+      {"-hV"},
   };
   for (const auto& args : cases) {
     const auto parsed = parse(args);
@@ -119,7 +142,55 @@ TEST_F(RunProgram, HelpAndVersionDoNotStartTheProgram) {
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(run({"--version"}, program), 0);
   EXPECT_THAT(::testing::internal::GetCapturedStdout(), ::testing::MatchesRegex("prog [0-9.]+\n"));
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(run({"-h"}, program), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), help);
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(run({"-V"}, program), 0);
+  EXPECT_THAT(::testing::internal::GetCapturedStdout(), ::testing::MatchesRegex("prog [0-9.]+\n"));
   EXPECT_FALSE(started);
+}
+
+// Saves one file through the DOS file services and ends.
+int save_a_file(Machine& machine) { return machine.files().replace_file("SAVED.TXT", "x") ? 5 : 1; }
+
+TEST_F(RunProgram, DirRunsTheProgramInThatFolder) {
+  std::filesystem::create_directories("work");
+  std::ofstream("work/steps.txt") << "wait 10\n";
+  std::ofstream("steps.txt") << "wait 10\n";
+  // The script's name is taken from where the program starts; the files go to DIR.
+  EXPECT_EQ(run({"--dir", "work", "--script", "steps.txt"}, save_a_file), 5);
+  EXPECT_TRUE(std::filesystem::exists("work/SAVED.TXT"));
+  EXPECT_FALSE(std::filesystem::exists("SAVED.TXT"));
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(run({"--dir", "missing", "--headless"}, save_a_file), 2);
+  std::ofstream("plain") << "a file";
+  EXPECT_EQ(run({"--dir", "plain", "--headless"}, save_a_file), 2);
+  const std::string messages = ::testing::internal::GetCapturedStderr();
+  EXPECT_THAT(messages, ::testing::HasSubstr("missing"));
+  EXPECT_THAT(messages, ::testing::HasSubstr("plain"));
+  EXPECT_FALSE(std::filesystem::exists("missing"));
+}
+
+TEST_F(RunProgram, UserDirIsMadeInTheDocumentsFolder) {
+  // A home of its own: no user-dirs file, so the documents folder is ~/Documents.
+  const std::filesystem::path home = directory_ / "home";
+  const char* old_home = std::getenv("HOME");
+  const std::string saved_home = old_home != nullptr ? old_home : "";
+  setenv("HOME", home.c_str(), 1);
+  unsetenv("XDG_DOCUMENTS_DIR");
+  setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+  EXPECT_EQ(run({"--user-dir", "--headless"}, save_a_file), 5);
+  EXPECT_TRUE(std::filesystem::exists(home / "Documents/GLYPHWRANGLER/SAVED.TXT"));
+
+  // With a user-dirs file naming another documents folder, that one.
+  std::filesystem::create_directories(home / ".config");
+  std::ofstream(home / ".config/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
+  EXPECT_EQ(run({"--user-dir", "--headless"}, save_a_file), 5);
+  EXPECT_TRUE(std::filesystem::exists(home / "Dokumente/GLYPHWRANGLER/SAVED.TXT"));
+  unsetenv("XDG_CONFIG_HOME");
+  setenv("HOME", saved_home.c_str(), 1);
 }
 
 TEST_F(RunProgram, BadOptionsAndScriptsEndWithStatusTwo) {

@@ -39,10 +39,7 @@ close_now "closed at the file name"
 ! grep -q glyph-trace "$XVFB_TMP/program.log" || xvfb_fail "timed lines without --trace-frames"
 
 open_put --trace-frames
-xvfb_type arrow
-xvfb_key Return
-xvfb_type pointer
-xvfb_key Return
+xvfb_answer arrow pointer
 sleep 0.3
 xvfb_wait_pixel $PANEL '#555555'  # still asking
 close_now "closed at the form letter"

@@ -34,17 +34,8 @@ xvfb_wait_pixel $CELL_B '#FF55FF'
 
 xvfb_key p
 xvfb_wait_pixel $PANEL '#555555'
-xvfb_type arrow
-xvfb_key Return
-xvfb_type arrow
-xvfb_key Return
-xvfb_type b
-xvfb_key Return
-for i in $(seq 100); do
-  [ -f "$WORK/ARROW.BAS" ] && break
-  sleep 0.1
-done
-[ -f "$WORK/ARROW.BAS" ] || xvfb_fail "PUT wrote no ARROW.BAS: $(ls "$WORK")"
+xvfb_answer arrow arrow b
+xvfb_until 100 test -f "$WORK/ARROW.BAS" || xvfb_fail "PUT wrote no ARROW.BAS: $(ls "$WORK")"
 # After the one-second pause the grid is back.
 xvfb_wait_pixel $PANEL '#00AA00' 10
 
@@ -54,10 +45,7 @@ xvfb_wait_pixel $CELL_B '#00AA00'
 
 xvfb_key g
 xvfb_wait_pixel $PANEL '#555555'
-xvfb_type arrow
-xvfb_key Return
-xvfb_type b
-xvfb_key Return
+xvfb_answer arrow b
 xvfb_wait_pixel $CELL_A '#000000' 10
 xvfb_wait_pixel $CELL_B '#FF55FF'
 xvfb_capture "$XVFB_TMP/loaded.png"

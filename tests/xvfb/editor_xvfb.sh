@@ -13,11 +13,8 @@ xvfb_find_window
 
 # The text screen sits 40 pixel rows down, inside its border.
 title_text() { xvfb_text "$BINDIR" 1 "$1" "$2" "$3" 0 0 40; }
-for i in $(seq 50); do
-  [ "$(title_text 17 30 23)" = "Press ENTER to continue" ] && break
-  sleep 0.1
-done
-[ "$(title_text 17 30 23)" = "Press ENTER to continue" ] || xvfb_fail "no title panel: $(title_text 17 30 23)"
+title_shows() { [ "$(title_text "$1" "$2" "${#3}")" = "$3" ]; }
+xvfb_until 50 title_shows 17 30 "Press ENTER to continue" || xvfb_fail "no title panel: $(title_text 17 30 23)"
 xvfb_key Return
 xvfb_wait_text "$BINDIR" 1 3 22 "USE ARROW KEYS TO NAVIGATE"
 
@@ -56,11 +53,7 @@ case "$seen" in
 esac
 
 xvfb_key Escape
-for i in $(seq 30); do
-  [ "$(title_text 4 28 25)" = "***** GLYPHWRANGLER *****" ] && break
-  sleep 0.1
-done
-[ "$(title_text 4 28 25)" = "***** GLYPHWRANGLER *****" ] || xvfb_fail "no closing panel"
+xvfb_until 30 title_shows 4 28 "***** GLYPHWRANGLER *****" || xvfb_fail "no closing panel"
 xvfb_wait_exit 15
 [ "$XVFB_STATUS" = 0 ] || xvfb_fail "exit status $XVFB_STATUS"
 echo "editor window: ok"

@@ -31,6 +31,7 @@ xvfb_key ctrl+Home
 xvfb_wait_pixel 1180 60 '#FF55FF'
 
 # Every key's DOS code, read back from the probe's text in the window: character, scan.
+# (F11, Alt+Enter and Ctrl+F5 are the window's own keys: desktop_keys_xvfb.sh.)
 while read -r name ascii scan <&3; do
   xvfb_key "$name"
   xvfb_wait_text "$BINDIR" 2 2 2 "$(printf 'KEY %3d %3d' "$ascii" "$scan")"
@@ -56,7 +57,7 @@ Insert 0 82
 Delete 0 83
 F1 0 59
 F10 0 68
-F11 0 133
+F5 0 63
 F12 0 134
 shift+F1 0 84
 ctrl+Home 0 119

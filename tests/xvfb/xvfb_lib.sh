@@ -2,11 +2,15 @@
 #
 #   source "$(dirname "$0")/xvfb_lib.sh"
 #   xvfb_start                       # own Xvfb on a free display; cleaned up on exit
+#   xvfb_window_manager              # openbox on that display (after XVFB_NORESET=1 and xvfb_start), with
+#                                    # its own home; waits until it manages windows
 #   xvfb_launch "$BINDIR/prog" ARGS  # the program in its SDL window; sets XVFB_PID
 #   xvfb_find_window                 # waits for its visible window; sets XVFB_WINDOW
 #   xvfb_key KEY...                  # xdotool key names: g shift+a F1 ctrl+Home Escape
 #                                    # (a key that ends the program is no failure)
 #   xvfb_type TEXT                   # types text into the window
+#   xvfb_answer TEXT...              # types each text and ENTER after it (a dialog's
+#                                    # answers, one a prompt)
 #   xvfb_move X Y                    # pointer to window pixel X,Y
 #   xvfb_click [BUTTON]              # press and release (1 left, 2 middle, 3 right) with a
 #                                    # pause between, so a polling program sees the press
@@ -23,6 +27,12 @@
 #   xvfb_wait_text BINDIR SCALE ROW COLUMN TEXT [SECONDS]
 #                                    # waits until the window shows TEXT there
 #   xvfb_window_size                 # prints WIDTHxHEIGHT of the window
+#   xvfb_window_size_is WxH          # whether the window has that size now
+#   xvfb_until TRIES COMMAND...      # runs COMMAND every 0.1 s until it succeeds, TRIES
+#                                    # times, then once more; its last status
+#   xvfb_frame_extents               # prints the window manager's frame around the window:
+#                                    # LEFT RIGHT TOP BOTTOM (0 0 0 0 with no manager)
+#   xvfb_property NAME [FORMAT]      # prints the window's X property NAME as xprop does
 #   xvfb_close_window BINDIR         # asks the window to close, as a close button does
 #   xvfb_wait_exit [SECONDS]         # waits for the program to end; prints its status
 #                                    # and sets XVFB_STATUS. Call it in this shell, not
@@ -31,7 +41,8 @@
 #
 # Every wait has a timeout; no display number is fixed. The program runs with
 # SDL_VIDEODRIVER=x11 so that it cannot fall back to a driver that shows nothing, and
-# with SDL_AUDIODRIVER=dummy. Its stderr goes to $XVFB_TMP/program.log.
+# with SDL_AUDIODRIVER=dummy (XVFB_AUDIODRIVER= with an empty value leaves it unset, so
+# that SDL looks for a real sound device). Its stderr goes to $XVFB_TMP/program.log.
 # Environment: XVFB_SCREEN (default 1280x1024x24) sets the screen size. XVFB_NORESET=1
 # keeps the server as it is when its last client leaves (-noreset): by default it starts
 # afresh, which isolates one program from the next (no key left held) but makes a program
@@ -42,6 +53,7 @@ set -euo pipefail
 
 XVFB_TMP=$(mktemp -d)
 XVFB_SERVER_PID=
+XVFB_WM_PID=
 XVFB_PID=
 XVFB_WINDOW=
 XVFB_STATUS=
@@ -52,6 +64,10 @@ xvfb_cleanup() {
   if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
     kill "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true
+  fi
+  if [ -n "$XVFB_WM_PID" ]; then
+    kill "$XVFB_WM_PID" 2>/dev/null || true
+    wait "$XVFB_WM_PID" 2>/dev/null || true
   fi
   if [ -n "$XVFB_SERVER_PID" ]; then
     kill "$XVFB_SERVER_PID" 2>/dev/null || true
@@ -98,8 +114,43 @@ xvfb_start() {
   xvfb_fail "the X server on $DISPLAY does not answer"
 }
 
+xvfb_window_manager() {
+  command -v openbox >/dev/null || xvfb_fail "openbox is not installed"
+  # A home of its own: no user's configuration, and its cache files stay in the scratch folder.
+  mkdir -p "$XVFB_TMP/wm-home"
+  # The server must not start afresh when the client that checked it leaves (xvfb_start
+  # with XVFB_NORESET=1): a manager that connected in that moment would be refused.
+  [ -n "${XVFB_NORESET:-}" ] || xvfb_fail "xvfb_window_manager needs XVFB_NORESET=1 before xvfb_start"
+  local i
+  HOME="$XVFB_TMP/wm-home" XDG_CONFIG_HOME="$XVFB_TMP/wm-home/.config" openbox --sm-disable \
+    >"$XVFB_TMP/wm.log" 2>&1 &
+  XVFB_WM_PID=$!
+  # It has named itself on the root window once it has taken over the screen.
+  for i in $(seq 100); do
+    timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$XVFB_WM_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$XVFB_WM_PID" 2>/dev/null || XVFB_WM_PID=
+  [ -n "$XVFB_WM_PID" ] || xvfb_fail "openbox did not start: $(cat "$XVFB_TMP/wm.log")"
+  # It manages windows once its event loop runs: a window mapped before may never be
+  # managed. It has, when it answers a request to switch desktops, and switches back.
+  local desktop
+  for desktop in 1 0; do
+    for i in $(seq 100); do
+      timeout 5 xdotool set_desktop "$desktop" 2>/dev/null || true
+      [ "$(timeout 5 xdotool get_desktop 2>/dev/null)" = "$desktop" ] && break
+      sleep 0.1
+    done
+    [ "$(timeout 5 xdotool get_desktop 2>/dev/null)" = "$desktop" ] ||
+      xvfb_fail "openbox does not answer: $(cat "$XVFB_TMP/wm.log")"
+  done
+}
+
 xvfb_launch() {
-  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@" 2>"$XVFB_TMP/program.log" &
+  local audio=(SDL_AUDIODRIVER="${XVFB_AUDIODRIVER-dummy}")
+  [ -z "${XVFB_AUDIODRIVER-dummy}" ] && audio=(-u SDL_AUDIODRIVER)
+  env "${audio[@]}" SDL_VIDEODRIVER=x11 "$@" 2>"$XVFB_TMP/program.log" &
   XVFB_PID=$!
 }
 
@@ -123,6 +174,14 @@ xvfb_key() {
 
 xvfb_type() {
   timeout 20 xdotool type --window "$XVFB_WINDOW" --delay 20 "$1" || xvfb_fail "xdotool type"
+}
+
+xvfb_answer() {
+  local text
+  for text in "$@"; do
+    xvfb_type "$text"
+    xvfb_key Return
+  done
 }
 
 xvfb_move() {
@@ -179,6 +238,32 @@ xvfb_wait_text() {
 
 xvfb_window_size() {
   timeout 10 xdotool getwindowgeometry "$XVFB_WINDOW" | sed -n 's/.*Geometry: *//p'
+}
+
+xvfb_window_size_is() { [ "$(xvfb_window_size)" = "$1" ]; }
+
+xvfb_until() {
+  local tries=$1 i
+  shift
+  for i in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+
+xvfb_frame_extents() {
+  local extents
+  extents=$(timeout 10 xprop -id "$XVFB_WINDOW" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
+  echo "${extents:-0 0 0 0}"
+}
+
+xvfb_property() {
+  if [ -n "${2:-}" ]; then
+    timeout 10 xprop -id "$XVFB_WINDOW" -f "$1" "$2" "$1"
+  else
+    timeout 10 xprop -id "$XVFB_WINDOW" "$1"
+  fi
 }
 
 xvfb_close_window() {

@@ -57,6 +57,9 @@ Result<DecodedXcursor> decode_xcursor_images(std::string_view bytes) {
     return fail("the Xcursor table of contents is cut short");
 
   DecodedXcursor out;
+  // Distinct image chunks hold four bytes a pixel, so more pixels than that means the
+  // table names one chunk again and again: a small file that would decode to terabytes.
+  std::size_t pixels_total = 0;
   for (std::uint32_t i = 0; i < *count; ++i) {
     const std::size_t entry = *header + static_cast<std::size_t>(kTocEntryBytes) * i;
     const auto type = get_u32(bytes, entry);
@@ -86,6 +89,9 @@ Result<DecodedXcursor> decode_xcursor_images(std::string_view bytes) {
     const std::size_t pixel_count = static_cast<std::size_t>(*width) * *height;
     if (pixels_at > bytes.size() || (bytes.size() - pixels_at) / 4 < pixel_count)
       return fail(which + " is cut short");
+    pixels_total += pixel_count;
+    if (pixels_total > bytes.size() / 4)
+      return fail("the Xcursor table of contents names one image chunk more than once");
     XcursorImage image{*nominal, *width, *height, *xhot, *yhot, *delay, {}};
     image.pixels.resize(pixel_count);
     for (std::size_t p = 0; p < pixel_count; ++p) image.pixels[p] = *get_u32(bytes, pixels_at + 4 * p);

@@ -10,7 +10,9 @@ namespace {
 std::vector<std::string_view> words_of(std::string_view line) {
   std::vector<std::string_view> words;
   std::size_t at = 0;
-  while (true) {
+  // A line of more than five words is refused whatever follows, so six are enough to
+  // know, and a line of millions of words takes no list of them.
+  while (words.size() < 6) {
     at = line.find_first_not_of(" \t", at);
     if (at == std::string_view::npos) break;
     const std::size_t end = line.find_first_of(" \t", at);

@@ -1,0 +1,67 @@
+# The install: `cmake --install` into a scratch prefix puts the five programs, the icon in
+# the desktop's sizes, a desktop entry that desktop-file-validate takes without a word,
+# and a man page per program that man reads without a warning; `--strip` gives programs
+# with no symbol table.
+# Usage: bash install_test.sh BUILD_DIR
+set -euo pipefail
+BUILD=$(cd "$1" && pwd)
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+PROGRAMS="glyphwrangler tessaly varnimo orbanet glyphtool"
+WINDOW_PROGRAMS="glyphwrangler tessaly varnimo orbanet"
+prefix=$TMP/prefix
+cmake --install "$BUILD" --prefix "$prefix" >"$TMP/install.log" 2>&1 || fail "install: $(cat "$TMP/install.log")"
+
+# The programs, and nothing else in bin/; each runs from there.
+[ "$(ls "$prefix/bin" | sort | tr '\n' ' ')" = "glyphtool glyphwrangler orbanet tessaly varnimo " ] ||
+  fail "bin/ holds: $(ls "$prefix/bin" | tr '\n' ' ')"
+for program in $PROGRAMS; do
+  "$prefix/bin/$program" --version | grep -q "^$program [0-9]" || fail "$program --version"
+done
+
+# Width, height and colour type of a PNG, from its header.
+png_header() { od -An -tu1 -j16 -N10 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8, $10}'; }
+for size in 16 32 48 64 128 256; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/glyphwrangler.png
+  [ -f "$icon" ] || fail "no ${size}x${size} icon"
+  # RGBA (colour type 6): the pointer on a transparent square.
+  [ "$(png_header "$icon")" = "$size $size 6" ] || fail "the ${size}x${size} icon is $(png_header "$icon")"
+done
+
+entry=$prefix/share/applications/glyphwrangler.desktop
+[ -f "$entry" ] || fail "no desktop entry"
+desktop-file-validate "$entry" >"$TMP/validate.log" 2>&1 || fail "desktop-file-validate: $(cat "$TMP/validate.log")"
+[ ! -s "$TMP/validate.log" ] || fail "desktop-file-validate says: $(cat "$TMP/validate.log")"
+grep -qx 'Icon=glyphwrangler' "$entry" || fail "the entry's Icon= is not the installed icon"
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+[ -x "$prefix/bin/${exec_line%% *}" ] || fail "the entry runs '$exec_line', not an installed program"
+# The menu launch works in the user's folder, never wherever the launcher was.
+case " $exec_line " in *" --user-dir "*) ;; *) fail "the entry runs '$exec_line' without --user-dir" ;; esac
+
+for program in $PROGRAMS; do
+  page=$prefix/share/man/man1/$program.1
+  [ -f "$page" ] || fail "no man page for $program"
+  MANWIDTH=80 man --warnings -l "$page" >"$TMP/page.txt" 2>"$TMP/man.log" || fail "man -l $program.1"
+  [ ! -s "$TMP/man.log" ] || fail "man warns about $program.1: $(cat "$TMP/man.log")"
+  grep -q "^NAME" "$TMP/page.txt" && grep -q "$program - " "$TMP/page.txt" || fail "$program.1 has no NAME line"
+  grep -q -- "--version" "$TMP/page.txt" || fail "$program.1 does not list the options"
+done
+# The window programs' pages say where files go.
+for program in $WINDOW_PROGRAMS; do
+  MANWIDTH=200 man -l "$prefix/share/man/man1/$program.1" 2>/dev/null >"$TMP/page.txt"
+  grep -q -- "--dir DIR" "$TMP/page.txt" && grep -q "Pictures" "$TMP/page.txt" ||
+    fail "$program.1 does not say where files go"
+done
+
+# Stripped: no symbol table left in any program, and they still run.
+stripped=$TMP/stripped
+cmake --install "$BUILD" --prefix "$stripped" --strip >"$TMP/strip.log" 2>&1 || fail "install --strip: $(cat "$TMP/strip.log")"
+for program in $PROGRAMS; do
+  ! readelf -S "$stripped/bin/$program" | grep -q -e '\.symtab' -e '\.debug_info' ||
+    fail "$program is not stripped"
+  "$stripped/bin/$program" --version >/dev/null || fail "the stripped $program does not run"
+done
+readelf -S "$prefix/bin/glyphwrangler" | grep -q '\.symtab' || fail "the plain install is stripped too: the check proves nothing"
+echo "install_test: ok"
