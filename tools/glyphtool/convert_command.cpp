@@ -1,6 +1,7 @@
 // convert and transform: read, change, write, for one file or a whole set.
 
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "tools/glyphtool/commands.h"
@@ -39,7 +40,7 @@ bool convert_one(const Job& job, const Options& o, std::set<std::string>& writte
     shape = apply_steps(shape, o.steps);
   }
   const EncodeSettings settings{o.name.value_or(base_name(job.in)), o.cur_size, o.xcursor_sizes, o.inverted};
-  const Result<Encoded> encoded = encode_shape(job.form, job.out, shape, settings);
+  Result<Encoded> encoded = encode_shape(job.form, job.out, shape, settings);
   if (!encoded) {
     err << "glyphtool: " << printable_name(job.out) << ": " << encoded.error() << "\n";
     return false;
@@ -53,7 +54,7 @@ bool convert_one(const Job& job, const Options& o, std::set<std::string>& writte
   for (const std::string& warning : encoded->warnings)
     err << "glyphtool: " << printable_name(job.out) << ": warning: " << warning << "\n";
   for (const OutputFile& file : encoded->files) written.insert(file.path);
-  pending.push_back(encoded->files);
+  pending.push_back(std::move(encoded->files));
   return true;
 }
 
