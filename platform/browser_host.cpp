@@ -242,3 +242,7 @@ extern "C" ssize_t getrandom(void* buffer, std::size_t length, unsigned /*flags*
   }
   return static_cast<ssize_t>(length);
 }
+
+// It lacks syncfs too, with which the file services flush their temporaries. The folder
+// is in memory; what keeps it is the store after each write (store_browser_files).
+extern "C" int syncfs(int /*fd*/) { return 0; }
