@@ -21,5 +21,5 @@ fi
 cmake -S . -B "$dir" "${args[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" -LE xvfb
-# The real-window tests run once each: a failure there is a fault to find, not to retry.
+# The real-window tests run once each: a failure there is a fault to find.
 ctest --test-dir "$dir" --output-on-failure -j4 -L xvfb

@@ -28,11 +28,11 @@ fullscreen_shown() {
   xvfb_capture "$XVFB_TMP/full.png"
   # Each screen pixel is 2x2: the 16x16 red corner ends at 31,63, the yellow one starts at
   # 1248,960 and ends at the picture's last pixel 1279,991.
-  local spec x y want seen
-  for spec in "0 31 #000000" "1279 31 #000000" "0 32 #AA0000" "31 63 #AA0000" "32 32 #0000AA" \
+  local check x y want seen
+  for check in "0 31 #000000" "1279 31 #000000" "0 32 #AA0000" "31 63 #AA0000" "32 32 #0000AA" \
     "0 64 #0000AA" "1247 959 #0000AA" "1248 960 #FFFF55" "1279 991 #FFFF55" "0 992 #000000" \
     "1279 1023 #000000"; do
-    read -r x y want <<<"$spec"
+    read -r x y want <<<"$check"
     seen=$(xvfb_pixel "$XVFB_TMP/full.png" "$x" "$y")
     [ "$seen" = "$want" ] || xvfb_fail "$1: pixel $x,$y is $seen, not $want"
   done

@@ -3,7 +3,7 @@
 # a FIFO keeps its reader, a device node stays a device, a link to a terminal's or a
 # descriptor reaches it. Device nodes are made in the scratch folder (as root), so
 # a program that replaced them could never harm the machine's own.
-# Usage: outputs_special_files.sh BINDIR WORKDIR
+# Usage: outputs_fifos_and_devices.sh BINDIR WORKDIR
 set -euo pipefail
 source "$(dirname "$0")/outputs_lib.sh" "$@"
 
