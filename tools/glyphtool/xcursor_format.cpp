@@ -10,17 +10,11 @@
 #include "tools/glyphtool/pixel_grid.h"
 #include "tools/glyphtool/scaling.h"
 #include "tools/glyphtool/xcursor_animation.h"
+#include "tools/glyphtool/xcursor_layout.h"
 
 namespace glyphtool {
 
-namespace {
-
-constexpr std::uint32_t kImageType = 0xFFFD0002;
-constexpr std::uint32_t kFileHeaderBytes = 16;
-constexpr std::uint32_t kTocEntryBytes = 12;
-constexpr std::uint32_t kImageHeaderBytes = 36;
-
-}  // namespace
+using namespace xcursor_layout;
 
 std::string write_xcursor(const shape::CursorShape& shape, const std::vector<int>& sizes) {
   return write_xcursor_animation(still(shape), sizes);

@@ -3,17 +3,14 @@
 #include <algorithm>
 
 #include "tools/glyphtool/byte_order.h"
+#include "tools/glyphtool/xcursor_layout.h"
 
 namespace glyphtool {
 
 namespace {
 
-constexpr std::uint32_t kImageType = 0xFFFD0002;
-constexpr std::uint32_t kFileHeaderBytes = 16;
-constexpr std::uint32_t kFileVersion = 0x00010000;
-constexpr std::uint32_t kTocEntryBytes = 12;
-constexpr std::uint32_t kImageHeaderBytes = 36;
-constexpr std::uint32_t kImageVersion = 1;
+using namespace xcursor_layout;
+
 constexpr std::uint32_t kLargestSide = 1024;
 
 }  // namespace
