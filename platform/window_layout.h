@@ -12,9 +12,4 @@ struct WindowLayout {
 
 WindowLayout layout_for(int window_w, int window_h);
 
-// A window pixel back on the 640x480 screen, through the layout; the bars clamp to the
-// screen's edges.
-int screen_x_at(const WindowLayout& layout, int window_x);
-int screen_y_at(const WindowLayout& layout, int window_y);
-
 }  // namespace platform

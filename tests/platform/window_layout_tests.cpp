@@ -31,20 +31,5 @@ TEST(WindowLayout, LargestWholeScaleCentredOrAllOfItScaledDown) {
   }
 }
 
-TEST(WindowLayout, WindowPixelsBackOnTheScreenWithTheBarsClamped) {
-  const WindowLayout bars = layout_for(800, 700);  // the picture at 80,110
-  EXPECT_EQ(screen_x_at(bars, 0), 0);
-  EXPECT_EQ(screen_x_at(bars, 80), 0);
-  EXPECT_EQ(screen_x_at(bars, 81), 1);
-  EXPECT_EQ(screen_x_at(bars, 719), 639);
-  EXPECT_EQ(screen_x_at(bars, 799), 639);
-  EXPECT_EQ(screen_y_at(bars, 109), 0);
-  EXPECT_EQ(screen_y_at(bars, 260), 150);
-  EXPECT_EQ(screen_y_at(bars, 699), 479);
-  const WindowLayout doubled = layout_for(1280, 960);
-  EXPECT_EQ(screen_x_at(doubled, 401), 200);
-  EXPECT_EQ(screen_y_at(doubled, 959), 479);
-}
-
 }  // namespace
 }  // namespace platform
