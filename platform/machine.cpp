@@ -115,14 +115,8 @@ bool Machine::key(Key key) {
   return true;
 }
 
-void Machine::mouse_screen_px(int x, int y) {
-  const int old_x = mouse_.x();
-  const int old_y = mouse_.y();
-  const double fx = std::clamp(x, 0, Frame::kWidth - 1) / double(Frame::kWidth - 1);
-  const double fy = std::clamp(y, 0, Frame::kHeight - 1) / double(Frame::kHeight - 1);
-  mouse_.move_to_screen_fraction(fx, fy);
-  if (mouse_.x() != old_x || mouse_.y() != old_y) input_arrived_ = true;
-}
+// Screen pixels are the picture's own pixels at its native size.
+void Machine::mouse_screen_px(int x, int y) { mouse_picture_px(x, y, Frame::kWidth, Frame::kHeight); }
 
 void Machine::mouse_driver_px(int x, int y) {
   const int old_x = mouse_.x();

@@ -1,7 +1,6 @@
 #include "platform/mouse_driver.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/display.h"
 #include "platform/machine.h"
@@ -117,15 +116,6 @@ void MouseDriver::move_to(int x, int y) {
   x_ = x;
   y_ = y;
   if (visible()) ++changes_;
-}
-
-void MouseDriver::move_to_screen_fraction(double fx, double fy) {
-  fx = std::clamp(fx, 0.0, 1.0);
-  fy = std::clamp(fy, 0.0, 1.0);
-  // Both ends of the range are reachable: fraction 0 is the minimum, 1 the maximum.
-  const int x = min_x_ + static_cast<int>(std::lround(fx * (max_x_ - min_x_)));
-  const int y = min_y_ + static_cast<int>(std::lround(fy * (max_y_ - min_y_)));
-  move_to(x, y);
 }
 
 void MouseDriver::set_buttons(int bits) { buttons_ = bits & 7; }

@@ -46,8 +46,7 @@ class MouseDriver {
   void int33(Registers& registers);
 
   // --- Device side (input from the host) ---
-  void move_to(int x, int y);                          // driver coordinates, clipped to the range
-  void move_to_screen_fraction(double fx, double fy);  // 0..1 across the range
+  void move_to(int x, int y);  // driver coordinates, clipped to the range
   void set_buttons(int bits);
 
   // --- Reading back (compositing, tests) ---
