@@ -7,7 +7,6 @@
 #include "tools/glyphtool/animation_loading.h"
 #include "tools/glyphtool/commands.h"
 #include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/symbolic_links.h"
 #include "tools/glyphtool/theme_plan.h"
 #include "tools/glyphtool/cursor_argument.h"
 
@@ -33,18 +32,21 @@ Result<Animation> load_cursor(const CursorArgument& cursor, const Options& o) {
   return load_frames(cursor.files, cursor.delay_ms.value_or(0), o.from, o.hot);
 }
 
-std::string write_theme(const std::string& folder, const ThemePlan& plan, ReadOnly read_only) {
-  std::vector<OutputFile> files = plan.files;
-  for (OutputFile& file : files) {
-    file.path = folder + "/" + file.path;
-    if (const std::string why = make_directory(file.path.substr(0, file.path.find_last_of('/')));
-        !why.empty())
-      return why;
-  }
-  if (const std::string why = write_files(files, read_only); !why.empty()) return why;
-  for (const ThemeLink& link : plan.links)
-    if (const std::string why = make_link(folder + "/" + link.path, link.target); !why.empty()) return why;
-  return {};
+// Names an old theme folder holds: it is replaced whole, so running theme again gives
+// exactly the new theme, while a folder holding anything else is no theme to sweep away.
+std::vector<std::string> theme_folder_names(const ThemePlan& plan) {
+  std::set<std::string> names = {"index.theme", "cursors", "windows"};
+  for (const OutputFile& file : plan.files) names.insert(file.path.substr(0, file.path.find('/')));
+  for (const ThemeLink& link : plan.links) names.insert(link.path.substr(0, link.path.find('/')));
+  return {names.begin(), names.end()};
+}
+
+std::string write_theme(const std::string& parent, const std::string& name, const ThemePlan& plan) {
+  std::vector<OutputLink> links;
+  links.reserve(plan.links.size());
+  for (const ThemeLink& link : plan.links) links.push_back({link.path, link.target});
+  return write_folder(parent, name, plan.files, links, theme_folder_names(plan),
+                      "which is no part of a cursor theme");
 }
 
 }  // namespace
@@ -69,18 +71,23 @@ int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
   // Every input is read before anything is written: a theme with a cursor missing is
   // worse than none.
   std::vector<ThemeCursor> cursors;
-  bool all_read = true;
+  std::vector<std::string> unread;
   for (const CursorArgument& cursor : wanted) {
     const std::string shown = printable_name(cursor.files.size() == 1 ? cursor.files[0] : cursor.name);
     const Result<Animation> read = load_cursor(cursor, o);
     if (!read) {
-      err << "glyphtool: " << shown << ": " << read.error() << "\n";
-      all_read = false;
+      unread.push_back(shown + ": " + read.error());
       continue;
     }
     cursors.push_back({cursor.name, *read});
   }
-  if (!all_read) {
+  // One failure is one line; several are a line each and one more to end them.
+  if (unread.size() == 1) {
+    err << "glyphtool: theme " << printable_name(*o.name) << ": " << unread.front() << "; nothing written\n";
+    return kExitFailure;
+  }
+  if (!unread.empty()) {
+    for (const std::string& why : unread) err << "glyphtool: " << why << "\n";
     err << "glyphtool: theme " << printable_name(*o.name) << ": nothing written\n";
     return kExitFailure;
   }
@@ -93,8 +100,8 @@ int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
   }
   for (const std::string& warning : plan->warnings) err << "glyphtool: warning: " << warning << "\n";
 
-  std::vector<std::string> folders;
-  if (o.out) folders.push_back(*o.out + "/" + *o.name);
+  std::vector<std::string> folders;  // each holding the theme's folder
+  if (o.out) folders.push_back(*o.out);
   if (o.install) {
     std::string why;
     const auto icons = user_icon_folder(why);
@@ -102,16 +109,16 @@ int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
       err << "glyphtool: " << why << "\n";
       return kExitFailure;
     }
-    folders.push_back(*icons + "/" + *o.name);
+    folders.push_back(*icons);
   }
   for (const std::string& folder : folders)
-    if (const std::string why = write_theme(folder, *plan, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
-        !why.empty()) {
+    if (const std::string why = write_theme(folder, *o.name, *plan); !why.empty()) {
       err << "glyphtool: " << why << "\n";
       return kExitFailure;
     }
   if (o.install)
-    out << "Installed the cursor theme " << *o.name << " in " << printable_name(folders.back()) << ".\n"
+    out << "Installed the cursor theme " << *o.name << " in "
+        << printable_name(folders.back() + "/" + *o.name) << ".\n"
         << "Select it with XCURSOR_THEME=" << *o.name
         << " for X programs started from a shell, or in the desktop's"
         << " settings (GNOME: gsettings set org.gnome.desktop.interface cursor-theme " << *o.name << ").\n";
