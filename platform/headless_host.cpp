@@ -1,4 +1,5 @@
 #include "platform/headless_host.h"
+#include "platform/png_writer.h"
 
 #include <algorithm>
 #include <cctype>

@@ -64,10 +64,6 @@ class HeadlessHost final : public Host {
   bool key_refused_ = false;  // the next step is a key the buffer had no room for
 };
 
-// Writes a 640x480 palette-index frame as an RGB PNG through the safe write. Returns an
-// empty string, or one line naming the file and why it was not written.
-std::string write_png(const std::string& path, const std::vector<std::uint8_t>& frame, int width, int height);
-
 }  // namespace platform
 
 namespace platform {

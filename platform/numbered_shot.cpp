@@ -10,7 +10,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "platform/headless_host.h"
+#include "platform/png_writer.h"
 #include "platform/host.h"
 
 namespace platform {

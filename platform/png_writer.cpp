@@ -1,4 +1,4 @@
-// Palette-index frames written as RGB PNG files, for snapshots of headless runs.
+#include "platform/png_writer.h"
 
 #include <png.h>
 
@@ -8,7 +8,6 @@
 #include "files/printable_name.h"
 #include "files/safe_write.h"
 
-#include "platform/headless_host.h"
 #include "platform/palette.h"
 
 namespace platform {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_host.h"
+#include "platform/png_writer.h"
 #include "platform/palette.h"
 
 namespace platform {
