@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "tools/glyphtool/animation.h"
-#include "tools/glyphtool/scaling.h"
+#include "tools/glyphtool/formats/animation.h"
+#include "tools/glyphtool/formats/scaling.h"
 
 namespace glyphtool {
 

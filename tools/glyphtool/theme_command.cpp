@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <set>
 
-#include "tools/glyphtool/animation_loading.h"
+#include "tools/glyphtool/formats/animation_loading.h"
 #include "tools/glyphtool/commands.h"
-#include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/symbolic_links.h"
-#include "tools/glyphtool/theme_plan.h"
-#include "tools/glyphtool/cursor_argument.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/theme/symbolic_links.h"
+#include "tools/glyphtool/theme/theme_plan.h"
+#include "tools/glyphtool/theme/cursor_argument.h"
 
 namespace glyphtool {
 

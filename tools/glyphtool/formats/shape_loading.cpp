@@ -1,0 +1,58 @@
+#include "tools/glyphtool/formats/shape_loading.h"
+
+#include "files/printable_name.h"
+#include "tools/glyphtool/formats/config_loading.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/formats/form_recognition.h"
+#include "tools/glyphtool/formats/shape_codecs.h"
+#include "tools/glyphtool/formats/xbm_format.h"
+
+namespace glyphtool {
+
+std::string base_name(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+  const auto dot = file.find_last_of('.');
+  if (dot != std::string::npos && dot != 0) file.resize(dot);
+  return file;
+}
+
+Result<shape::CursorShape> load_shape(const std::string& path, std::optional<Form> from,
+                                      std::optional<PixelOffset> hot) {
+  const Result<std::string> file = read_file(path);
+  if (!file) return file.failure();
+  // No form holds a shape in no bytes; an empty FIFO or pipe reads this way too.
+  if (file->empty()) return fail("is empty: no shape in it");
+
+  std::optional<Form> form = from ? from : form_of_path(path);
+  FormSource source = from ? FormSource::Named : FormSource::Extension;
+  if (!form) {
+    // A name without a known extension still reads when the content shows the form.
+    form = form_of_content(*file);
+    if (!form) return fail("unknown form; name it with --from (" + std::string(form_list()) + ")");
+    source = FormSource::Extension;
+  }
+
+  SourceBytes in{*file, std::nullopt};
+  std::optional<Result<std::string>> built;
+  if (*form == Form::XcursorConfig) {
+    built = xcursor_of_config(path, *file);
+    if (!*built) return built->failure();
+    in.bytes = **built;
+    form = Form::Xcursor;
+  }
+  std::optional<Result<std::string>> mask;
+  if (*form == Form::Xbm) {
+    const std::string mask_path = xbm_mask_path(path);
+    if (mask_path != path && file_exists(mask_path)) {
+      mask = read_file(mask_path);
+      if (!*mask) return fail("the mask " + files::printable_name(mask_path) + ": " + mask->error());
+      in.companion = **mask;
+    }
+  }
+  Result<shape::CursorShape> result = decode_shape(*form, source, in);
+  if (result && hot) set_hot_spot_from_offset(*result, *hot);
+  return result;
+}
+
+}  // namespace glyphtool
