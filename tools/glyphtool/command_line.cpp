@@ -14,7 +14,7 @@ namespace {
 
 using Kind = ParsedLine::Kind;
 
-ParsedLine failure(std::string why) { return {Kind::Error, {}, std::move(why)}; }
+ParsedLine failure(std::string why) { return {Kind::Error, {}, std::move(why), {}}; }
 
 std::optional<int> integer(std::string_view text) {
   int value = 0;
@@ -46,7 +46,14 @@ const std::map<Command, std::set<std::string_view>> kThemeCommandOptions = {
     {Command::Extract, {"--out-dir", "--force"}},
     {Command::Sheet, {"--out", "--from", "--hot", "--force"}}};
 
-// Which command takes which option.
+}  // namespace
+
+std::string command_name(Command command) {
+  for (const auto& [name, c] : kCommands)
+    if (c == command) return std::string(name);
+  return "convert";
+}
+
 bool option_fits(std::string_view option, Command command) {
   if (const auto own = kThemeCommandOptions.find(command); own != kThemeCommandOptions.end())
     return own->second.contains(option);
@@ -64,17 +71,13 @@ bool option_fits(std::string_view option, Command command) {
   return false;
 }
 
+namespace {
+
 bool takes_value(std::string_view option) {
   static const std::set<std::string_view> kValued = {
       "--name", "--from",  "--to",         "--out-dir", "--size",  "--sizes", "--inverted",
       "--hot",  "--scale", "--background", "--rotate",  "--shift", "--out",   "--delay"};
   return kValued.contains(option);
-}
-
-std::string command_name(Command command) {
-  for (const auto& [name, c] : kCommands)
-    if (c == command) return std::string(name);
-  return "convert";
 }
 
 // One option with its value into the options; an error text when the value is wrong.
@@ -201,7 +204,10 @@ std::string check_files(const Options& o) {
         if (o.name && n > 1) return "--name goes with a single input file";
         return {};
       }
-      return n == 2 ? std::string() : name + " takes IN OUT, or IN... --to FORM --out-dir DIR";
+      if (n != 2) return name + " takes IN OUT, or IN... --to FORM --out-dir DIR";
+      if (!o.to && !form_of_path(o.files[1]))
+        return o.files[1] + ": unknown form; name it with --to (" + std::string(form_list()) + ")";
+      return {};
     }
   }
   return {};
@@ -210,16 +216,20 @@ std::string check_files(const Options& o) {
 }  // namespace
 
 ParsedLine parse_command_line(const std::vector<std::string>& args) {
+  const auto command = args.empty() ? kCommands.end() : kCommands.find(args[0]);
   for (const std::string& arg : args) {
     if (arg == "--") break;
-    if (arg == "--help" || arg == "-h") return {Kind::Help, {}, {}};
-    if (arg == "--version" || arg == "-V") return {Kind::Version, {}, {}};
+    if (arg == "--help" || arg == "-h") {
+      ParsedLine help{Kind::Help, {}, {}, {}};
+      if (command != kCommands.end()) help.help_for = command->second;
+      return help;
+    }
+    if (arg == "--version" || arg == "-V") return {Kind::Version, {}, {}, {}};
   }
   if (args.empty()) return failure("no command given (try --help)");
-  const auto command = kCommands.find(args[0]);
   if (command == kCommands.end()) return failure("unknown command '" + args[0] + "' (try --help)");
 
-  ParsedLine line{Kind::Run, {}, {}};
+  ParsedLine line{Kind::Run, {}, {}, {}};
   Options& o = line.options;
   o.command = command->second;
   bool only_files = false;

@@ -77,12 +77,8 @@ int convert_command(const Options& o, std::ostream& err) {
   std::vector<Job> jobs;
   if (!o.out_dir) {
     const std::string& out = o.files[1];
+    // The parser has made sure there is one.
     const auto form = o.to ? o.to : form_of_path(out);
-    if (!form) {
-      err << "glyphtool: " << printable_name(out) << ": unknown form; name it with --to (" << form_list()
-          << ")\n";
-      return kExitFailure;
-    }
     if (is_directory(out)) {
       err << "glyphtool: " << printable_name(out) << ": is a directory (use --out-dir)\n";
       return kExitFailure;
