@@ -35,6 +35,17 @@ expect_failure 2 convert ARROW.TXT out.zzz
 expect_failure 1 convert missing.txt out.c
 expect_failure 1 show ARROW.TXT --from cur
 
+# -q and --quiet silence warnings, never failures.
+"$glyphtool" show ARROW.TXT | sed '2s/^\.#O#/.#X#/' > INV.PIC
+"$glyphtool" convert INV.PIC inv.png 2> err.txt
+grep -q 'warning: 1 inverted pixel written as black' err.txt || fail "no inverted-pixel warning: $(cat err.txt)"
+for quiet in -q --quiet; do
+  "$glyphtool" convert INV.PIC inv.png $quiet 2> err.txt
+  [ ! -s err.txt ] || fail "$quiet left a warning: $(cat err.txt)"
+  expect_failure 1 convert missing.txt out.c $quiet
+  expect_failure 1 $quiet convert missing.txt out.c
+done
+
 # A failed write to standard output is one line and status 1, whatever wrote it.
 if [ -w /dev/full ]; then
   for args in "show ARROW.TXT" "--help" "--version" "show --help"; do

@@ -82,7 +82,7 @@ struct OptionHelp {
   std::string_view text;
 };
 
-constexpr std::array<OptionHelp, 22> kOptionHelp = {{
+constexpr std::array<OptionHelp, 23> kOptionHelp = {{
     {"--from", R"(  --from FORM          read the inputs in this form
 )"},
     {"--to", R"(  --to FORM            write in this form (render: png only)
@@ -131,6 +131,8 @@ constexpr std::array<OptionHelp, 22> kOptionHelp = {{
 )"},
     {"--invert", R"(  --invert             transform: swap black and white (transparent and
                        inverted pixels stay)
+)"},
+    {"", R"(  -q, --quiet          no warnings (failures are always told)
 )"},
     {"", R"(  -h, --help           show this help (after a command: that command's part)
 )"},
