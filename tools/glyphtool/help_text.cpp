@@ -82,7 +82,7 @@ struct OptionHelp {
   std::string_view text;
 };
 
-constexpr std::array<OptionHelp, 22> kOptionHelp = {{
+constexpr std::array<OptionHelp, 23> kOptionHelp = {{
     {"--from", R"(  --from FORM          read the inputs in this form
 )"},
     {"--to", R"(  --to FORM            write in this form (render: png only)
@@ -132,6 +132,8 @@ constexpr std::array<OptionHelp, 22> kOptionHelp = {{
     {"--invert", R"(  --invert             transform: swap black and white (transparent and
                        inverted pixels stay)
 )"},
+    {"", R"(  -q, --quiet          no warnings (failures are always told)
+)"},
     {"", R"(  -h, --help           show this help (after a command: that command's part)
 )"},
     {"", R"(  -V, --version        show the version
@@ -152,6 +154,10 @@ constexpr std::string_view kOutputs = R"(Outputs:
   group. A FIFO, terminal or device (or a link to one, such as /dev/stdout)
   is written into as it is. SIGINT and SIGTERM remove the temporary being
   written; outputs already finished stay.
+  A file named - is standard input, or standard output as an output (a file
+  of that name is ./-): glyphtool convert ARROW.TXT - --to c. Standard input
+  is read once, told by its content (or --from) and named stdin; standard
+  output needs --to FORM in convert, and takes no XBM pair and no batch.
 )";
 
 constexpr std::string_view kExitStatus = R"(Exit status:
