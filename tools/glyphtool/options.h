@@ -26,6 +26,7 @@ struct Options {
   std::optional<std::string> out_dir;
   int cur_size = 32;
   std::vector<int> xcursor_sizes = kDefaultXcursorSizes;
+  bool sizes_given = false;  // --sizes: a .cur or .ani gets these sizes too
   InvertedAs inverted = InvertedAs::Black;
   std::optional<PixelOffset> hot;  // --hot: sets the hot spot of what was read
   int scale = kDefaultScale;
