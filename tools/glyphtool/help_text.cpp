@@ -31,9 +31,17 @@ Commands:
         a cursor theme in DIR/NAME: index.theme, cursors/ (Xcursor) with links
         for every alias of the standard names given; --windows adds windows/
         with .cur/.ani files and install.inf; --install writes it into the
-        user's icon folder as well (then --out may be left out). Each CURSOR
-        is FILE (named after it: LEFT_PTR.TXT is left_ptr), C=FILE (named C),
-        or C=F1,F2,...@MS (an animation, each frame shown MS milliseconds)
+        user's icon folders as well (then --out may be left out). Each CURSOR
+        is FILE (named after it: LEFT_PTR.TXT is left_ptr, X_CURSOR.TXT is
+        X_cursor; a data file whose name is no standard name takes the
+        standard name written in it), C=FILE (named C), C=F1,F2,...@MS (an
+        animation, each frame shown MS milliseconds), C:X,Y=... (the hot spot
+        pixel X,Y, for pictures that hold none), or a FOLDER (every shape file
+        in it, each a bare FILE)
+        --title TEXT       the name desktops show (default NAME)
+        --inherits LIST    fallback themes for names this one lacks (default
+                           Adwaita; empty for none)
+        --theme-file FILE  the cursors listed one a line (see below)
   animate --delay MS OUT FRAME...
         an animated cursor: OUT.ani for Windows, any other OUT an Xcursor
   extract FILE.xcursor --out-dir DIR
@@ -65,7 +73,8 @@ Options:
   --size 16|32         .cur image size (default 32; the shape sits top left)
   --sizes LIST         Xcursor sizes, each 16..256 (default 24,32,48,64,96):
                        pixel x of size S shows shape column
-                       floor((x + 0.5) * 16 / S), the hot spot floor(h * S / 16)
+                       floor((x + 0.5) * 16 / S), the hot spot the first
+                       pixel showing the hot column, ceil(h * S / 16 - 0.5)
   --delay MS           animate: each frame's time in milliseconds (1..60000)
   --out PATH           theme: the folder for NAME/; sheet: the picture
   --inverted KIND      black, white or transparent (default black): what
@@ -84,6 +93,16 @@ Options:
                        inverted pixels stay)
   -h, --help           show this help
   -V, --version        show the version
+
+Theme file (theme --theme-file FILE), one statement a line, # comments:
+  title TEXT             the name desktops show
+  inherits LIST          the fallback themes, comma-separated
+  cursor NAME [hot=X,Y] [delay=MS[,MS...]] FILE... [+ALIAS...] [-ALIAS...]
+                         a cursor of the FILEs' frames (relative to the theme
+                         file), with its hot spot, its frame times (one for
+                         all or one each), names linked to it beyond its
+                         standard ones (+) and standard ones left out (-);
+                         a quoted "FILE" may hold blanks
 
 Hot spot:
   The editor keeps the hot spot as cell numbers hotcol, hotrow 1..16 (0, 0

@@ -19,4 +19,8 @@ Result<shape::CursorShape> load_shape(const std::string& path, std::optional<For
 // "dir/arrow.txt" -> "arrow": the default cursor name and the base of batch outputs.
 std::string base_name(const std::string& path);
 
+// The cursor name an editor data file holds on its third line ("data for cursor
+// 'NAME'"), or nothing for any other file.
+std::optional<std::string> data_file_cursor_name(std::string_view bytes);
+
 }  // namespace glyphtool
