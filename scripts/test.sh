@@ -20,6 +20,12 @@ if [ "$dir" = build ]; then
 fi
 cmake -S . -B "$dir" "${args[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" -LE xvfb
+# Both phases run whatever the first one found, and both results are said at the end.
+status=0
+ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" -LE xvfb || status=1
 # The real-window tests run once each: a failure there is a fault to find.
-ctest --test-dir "$dir" --output-on-failure -j4 -L xvfb
+window_status=0
+ctest --test-dir "$dir" --output-on-failure -j4 -L xvfb || window_status=1
+echo "test.sh: tests $([ $status = 0 ] && echo passed || echo FAILED);" \
+     "window tests $([ $window_status = 0 ] && echo passed || echo FAILED)"
+[ $status = 0 ] && [ $window_status = 0 ]

@@ -31,9 +31,38 @@ expect_failure() {
 }
 expect_failure 2 frobnicate ARROW.TXT
 expect_failure 2 convert ARROW.TXT
-expect_failure 1 convert ARROW.TXT out.zzz
+expect_failure 2 convert ARROW.TXT out.zzz
 expect_failure 1 convert missing.txt out.c
 expect_failure 1 show ARROW.TXT --from cur
+
+# -q and --quiet silence warnings, never failures.
+"$glyphtool" show ARROW.TXT | sed '2s/^\.#O#/.#X#/' > INV.PIC
+"$glyphtool" convert INV.PIC inv.png 2> err.txt
+grep -q 'warning: 1 inverted pixel written as black' err.txt || fail "no inverted-pixel warning: $(cat err.txt)"
+for quiet in -q --quiet; do
+  "$glyphtool" convert INV.PIC inv.png $quiet 2> err.txt
+  [ ! -s err.txt ] || fail "$quiet left a warning: $(cat err.txt)"
+  expect_failure 1 convert missing.txt out.c $quiet
+  expect_failure 1 $quiet convert missing.txt out.c
+done
+
+# A failed write to standard output is one line and status 1, whatever wrote it.
+if [ -w /dev/full ]; then
+  for args in "show ARROW.TXT" "--help" "--version" "show --help"; do
+    set +e; "$glyphtool" $args > /dev/full 2> err.txt; got=$?; set -e
+    [ "$got" = 1 ] || fail "$args > /dev/full exited $got"
+    [ "$(wc -l < err.txt)" = 1 ] && grep -q 'standard output: cannot write: No space left' err.txt ||
+      fail "$args > /dev/full: $(cat err.txt)"
+  done
+fi
+
+# COMMAND --help is that command's part: its usage, the options it takes, the statuses.
+"$glyphtool" show --help > help.txt
+grep -q '^  show IN' help.txt && grep -q -- '--hot X,Y' help.txt && grep -q '^  2  a usage error' help.txt ||
+  fail "show --help: $(cat help.txt)"
+! grep -q -- '--scale\|convert IN\|theme --name' help.txt || fail "show --help shows other commands' parts"
+"$glyphtool" render --help | grep -q -- '--scale N' || fail "render --help lacks --scale"
+"$glyphtool" --help | grep -q '^  1  a file could not be read or written' || fail "--help lacks the statuses"
 
 # A directory we may not write into: no target, no temporary file (root may write anyway).
 mkdir locked && chmod 555 locked

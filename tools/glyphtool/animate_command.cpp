@@ -34,9 +34,9 @@ int animate_command(const Options& o, std::ostream& err) {
       frame.shape = replaced.shape;
     }
     if (count > 0)
-      err << "glyphtool: " << printable_name(out) << ": warning: " << count << " inverted pixel"
-          << (count == 1 ? "" : "s") << " written as " << kind_name(o.inverted)
-          << " (xcursor cannot hold inverted pixels)\n";
+      warnings(o, err) << "glyphtool: " << printable_name(out) << ": warning: " << count << " inverted pixel"
+                       << (count == 1 ? "" : "s") << " written as " << kind_name(o.inverted)
+                       << " (xcursor cannot hold inverted pixels)\n";
     bytes = write_xcursor_animation(plain, o.xcursor_sizes);
   }
   if (const std::string why =

@@ -14,7 +14,7 @@ namespace {
 
 using Kind = ParsedLine::Kind;
 
-ParsedLine failure(std::string why) { return {Kind::Error, {}, std::move(why)}; }
+ParsedLine failure(std::string why) { return {Kind::Error, {}, std::move(why), {}}; }
 
 std::optional<int> integer(std::string_view text) {
   int value = 0;
@@ -47,7 +47,14 @@ const std::map<Command, std::set<std::string_view>> kThemeCommandOptions = {
     {Command::Extract, {"--out-dir", "--force"}},
     {Command::Sheet, {"--out", "--from", "--hot", "--force"}}};
 
-// Which command takes which option.
+}  // namespace
+
+std::string command_name(Command command) {
+  for (const auto& [name, c] : kCommands)
+    if (c == command) return std::string(name);
+  return "convert";
+}
+
 bool option_fits(std::string_view option, Command command) {
   if (const auto own = kThemeCommandOptions.find(command); own != kThemeCommandOptions.end())
     return own->second.contains(option);
@@ -56,7 +63,7 @@ bool option_fits(std::string_view option, Command command) {
   static const std::set<std::string_view> kSteps = {"--flip-h", "--flip-v", "--rotate", "--shift",
                                                     "--invert"};
   static const std::set<std::string_view> kPicture = {"--scale", "--background", "--mark-hot"};
-  if (option == "--from" || option == "--hot") return true;
+  if (option == "--from" || option == "--hot" || option == "--quiet") return true;
   if (option == "--to" && command == Command::Render) return true;  // only "png", checked below
   if (option == "--force") return command != Command::Show;
   if (kWriting.contains(option)) return command == Command::Convert || command == Command::Transform;
@@ -65,18 +72,14 @@ bool option_fits(std::string_view option, Command command) {
   return false;
 }
 
+namespace {
+
 bool takes_value(std::string_view option) {
   static const std::set<std::string_view> kValued = {
       "--name",     "--from",  "--to",    "--out-dir",    "--size",      "--sizes",
       "--inverted", "--hot",   "--scale", "--background", "--rotate",    "--shift",
       "--out",      "--delay", "--title", "--inherits",   "--theme-file"};
   return kValued.contains(option);
-}
-
-std::string command_name(Command command) {
-  for (const auto& [name, c] : kCommands)
-    if (c == command) return std::string(name);
-  return "convert";
 }
 
 // One option with its value into the options; an error text when the value is wrong.
@@ -141,6 +144,8 @@ std::string take_option(std::string_view option, const std::string& value, Optio
     o.mark_hot = true;
   } else if (option == "--force") {
     o.force = true;
+  } else if (option == "--quiet") {
+    o.quiet = true;
   } else if (option == "--out") {
     if (value.empty()) return bad;
     o.out = value;
@@ -212,7 +217,10 @@ std::string check_files(const Options& o) {
         if (o.name && n > 1) return "--name goes with a single input file";
         return {};
       }
-      return n == 2 ? std::string() : name + " takes IN OUT, or IN... --to FORM --out-dir DIR";
+      if (n != 2) return name + " takes IN OUT, or IN... --to FORM --out-dir DIR";
+      if (!o.to && !form_of_path(o.files[1]))
+        return o.files[1] + ": unknown form; name it with --to (" + std::string(form_list()) + ")";
+      return {};
     }
   }
   return {};
@@ -220,22 +228,36 @@ std::string check_files(const Options& o) {
 
 }  // namespace
 
-ParsedLine parse_command_line(const std::vector<std::string>& args) {
+ParsedLine parse_command_line(const std::vector<std::string>& given) {
+  // -q may stand before the command too, as with many tools; it is read as if it followed the command.
+  std::vector<std::string> args = given;
+  std::size_t leading_quiet = 0;
+  while (leading_quiet < args.size() && (args[leading_quiet] == "-q" || args[leading_quiet] == "--quiet"))
+    ++leading_quiet;
+  if (leading_quiet > 0 && leading_quiet < args.size()) {
+    args.erase(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(leading_quiet));
+    args.insert(args.begin() + 1, "--quiet");
+  }
+  const auto command = args.empty() ? kCommands.end() : kCommands.find(args[0]);
   for (const std::string& arg : args) {
     if (arg == "--") break;
-    if (arg == "--help" || arg == "-h") return {Kind::Help, {}, {}};
-    if (arg == "--version" || arg == "-V") return {Kind::Version, {}, {}};
+    if (arg == "--help" || arg == "-h") {
+      ParsedLine help{Kind::Help, {}, {}, {}};
+      if (command != kCommands.end()) help.help_for = command->second;
+      return help;
+    }
+    if (arg == "--version" || arg == "-V") return {Kind::Version, {}, {}, {}};
   }
   if (args.empty()) return failure("no command given (try --help)");
-  const auto command = kCommands.find(args[0]);
   if (command == kCommands.end()) return failure("unknown command '" + args[0] + "' (try --help)");
 
-  ParsedLine line{Kind::Run, {}, {}};
+  ParsedLine line{Kind::Run, {}, {}, {}};
   Options& o = line.options;
   o.command = command->second;
   bool only_files = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+    // -q is the one short option besides -h and -V.
+    const std::string& arg = !only_files && args[i] == "-q" ? std::string("--quiet") : args[i];
     if (only_files || arg.size() < 2 || arg[0] != '-' || (arg[1] != '-')) {
       if (!only_files && arg.size() >= 2 && arg[0] == '-')
         return failure("unknown option '" + arg + "' (try --help)");
@@ -250,7 +272,7 @@ ParsedLine parse_command_line(const std::vector<std::string>& args) {
     const std::string option = arg.substr(0, equals);
     if (!option_fits(option, o.command) && !takes_value(option) && option != "--flip-h" &&
         option != "--flip-v" && option != "--invert" && option != "--mark-hot" && option != "--force" &&
-        option != "--windows" && option != "--install")
+        option != "--quiet" && option != "--windows" && option != "--install")
       return failure("unknown option '" + option + "' (try --help)");
     if (!option_fits(option, o.command))
       return failure(option + " does not go with " + command_name(o.command) + " (try --help)");

@@ -1,6 +1,7 @@
 #pragma once
 // The commands. Each returns the exit status and reports every failure as one line
-// on `err` ("glyphtool: FILE: why"), warnings as "glyphtool: FILE: warning: ...".
+// on `err` ("glyphtool: FILE: why"), warnings as "glyphtool: FILE: warning: ..." on
+// warnings(options, err).
 
 #include <ostream>
 
@@ -12,6 +13,13 @@ namespace glyphtool {
 
 // File names in messages are escaped: a failure stays one line whatever the name holds.
 using files::printable_name;
+
+// Where warnings go: `err`, or nowhere under --quiet. Failures always go to `err`.
+inline std::ostream& warnings(const Options& options, std::ostream& err) {
+  // A stream without a buffer drops everything written to it.
+  static std::ostream nowhere(nullptr);
+  return options.quiet ? nowhere : err;
+}
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;

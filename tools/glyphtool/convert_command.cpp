@@ -35,8 +35,8 @@ bool convert_one(const Job& job, const Options& o, std::set<std::string>& writte
   shape::CursorShape shape = *read;
   if (!o.steps.empty()) {
     if (!hot_spot_is_cell(shape) && !hot_spot_is_unmarked(shape))
-      err << "glyphtool: " << printable_name(job.in) << ": warning: hot spot hotcol " << shape.hotcol
-          << ", hotrow " << shape.hotrow << " names no cell; left as it is\n";
+      warnings(o, err) << "glyphtool: " << printable_name(job.in) << ": warning: hot spot hotcol "
+                       << shape.hotcol << ", hotrow " << shape.hotrow << " names no cell; left as it is\n";
     shape = apply_steps(shape, o.steps);
   }
   const EncodeSettings settings{o.name.value_or(base_name(job.in)), o.cur_size, o.xcursor_sizes, o.inverted};
@@ -52,7 +52,7 @@ bool convert_one(const Job& job, const Options& o, std::set<std::string>& writte
       return false;
     }
   for (const std::string& warning : encoded->warnings)
-    err << "glyphtool: " << printable_name(job.out) << ": warning: " << warning << "\n";
+    warnings(o, err) << "glyphtool: " << printable_name(job.out) << ": warning: " << warning << "\n";
   for (const OutputFile& file : encoded->files) written.insert(file.path);
   pending.push_back(std::move(encoded->files));
   return true;
@@ -77,12 +77,8 @@ int convert_command(const Options& o, std::ostream& err) {
   std::vector<Job> jobs;
   if (!o.out_dir) {
     const std::string& out = o.files[1];
+    // The parser has made sure there is one.
     const auto form = o.to ? o.to : form_of_path(out);
-    if (!form) {
-      err << "glyphtool: " << printable_name(out) << ": unknown form; name it with --to (" << form_list()
-          << ")\n";
-      return kExitFailure;
-    }
     if (is_directory(out)) {
       err << "glyphtool: " << printable_name(out) << ": is a directory (use --out-dir)\n";
       return kExitFailure;

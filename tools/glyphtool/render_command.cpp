@@ -24,7 +24,7 @@ int render_command(const Options& o, std::ostream& err) {
     return kExitFailure;
   }
   if (o.mark_hot && !hot_spot_is_cell(*read))
-    err << "glyphtool: " << printable_name(in) << ": warning: no hot spot on a cell to mark\n";
+    warnings(o, err) << "glyphtool: " << printable_name(in) << ": warning: no hot spot on a cell to mark\n";
   const RgbaImage picture =
       render(*read, o.scale, o.background, o.mark_hot ? HotMark::Outline : HotMark::None);
   const Result<std::string> bytes = encode_png(picture, PngAlpha::Drop);

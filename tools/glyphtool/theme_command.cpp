@@ -179,7 +179,8 @@ int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
     err << "glyphtool: theme " << theme_name << ": " << printable_name(plan.error()) << "; nothing written\n";
     return kExitFailure;
   }
-  for (const std::string& warning : plan->warnings) err << "glyphtool: warning: " << warning << "\n";
+  for (const std::string& warning : plan->warnings)
+    warnings(o, err) << "glyphtool: warning: " << warning << "\n";
 
   std::vector<std::string> folders;
   if (o.out) folders.push_back(*o.out + "/" + *o.name);
