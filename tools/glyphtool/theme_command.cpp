@@ -201,7 +201,7 @@ int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
       return kExitFailure;
     }
     if (!link->empty())
-      err << "glyphtool: warning: " << *link << "\n";
+      warnings(o, err) << "glyphtool: warning: " << *link << "\n";
     else
       linked = " and " + printable_name(*places->home_icons + "/" + *o.name);
   }
