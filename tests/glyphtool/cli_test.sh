@@ -35,6 +35,31 @@ expect_failure 2 convert ARROW.TXT out.zzz
 expect_failure 1 convert missing.txt out.c
 expect_failure 1 show ARROW.TXT --from cur
 
+# - is standard input as an input and standard output as an output; what comes in on
+# standard input is told by its content. No file named - appears.
+"$glyphtool" convert ARROW.TXT arrow.c
+"$glyphtool" convert ARROW.TXT - --to c > piped.c
+cmp -s arrow.c piped.c || fail "convert ARROW.TXT - --to c differs from the file it writes"
+"$glyphtool" show ARROW.TXT > shown.txt
+for form in cur xcursor png ani bas; do
+  "$glyphtool" convert ARROW.TXT "arrow.$form"
+  "$glyphtool" show - < "arrow.$form" > from_stdin.txt || fail "show - < arrow.$form"
+  [ "$form" = png ] && sed -i '$d' from_stdin.txt shown.txt  # a PNG holds no hot spot
+  cmp -s shown.txt from_stdin.txt || fail "show - < arrow.$form: $(cat from_stdin.txt)"
+  "$glyphtool" show ARROW.TXT > shown.txt
+done
+"$glyphtool" convert ARROW.TXT arrow.bas --name stdin
+cat ARROW.TXT | "$glyphtool" convert - - --to bas | cmp -s - arrow.bas || fail "convert - - --to bas"
+"$glyphtool" render ARROW.TXT - > piped.png && "$glyphtool" render ARROW.TXT rendered.png
+cmp -s piped.png rendered.png || fail "render to standard output"
+expect_failure 2 convert ARROW.TXT -                              # no form for standard output
+expect_failure 2 convert ARROW.TXT - --to xbm                     # a bitmap and its mask
+expect_failure 2 convert ARROW.TXT - --to c --out-dir batch       # no name for a batch's file
+expect_failure 2 convert ARROW.TXT --to c --out-dir -
+expect_failure 2 sheet --out s.png - -                            # standard input read twice
+expect_failure 1 convert - out.c < /dev/null
+[ ! -e ./- ] && [ ! -e batch ] && [ ! -e s.png ] && [ ! -e out.c ] || fail "a refused - left a file: $(ls)"
+
 # -q and --quiet silence warnings, never failures.
 "$glyphtool" show ARROW.TXT | sed '2s/^\.#O#/.#X#/' > INV.PIC
 "$glyphtool" convert INV.PIC inv.png 2> err.txt

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tools/glyphtool/animation.h"
+#include "tools/glyphtool/file_access.h"
 #include "tools/glyphtool/scaling.h"
 
 namespace glyphtool {
@@ -184,8 +185,34 @@ std::string take_option(std::string_view option, const std::string& value, Optio
   return {};
 }
 
+// Where "-" (standard input or output) can make no sense: read twice, a folder, a batch
+// whose output names come from the inputs' names, or an XBM pair in one stream.
+std::string check_standard_streams(const Options& o) {
+  const bool single_pair = (o.command == Command::Convert || o.command == Command::Transform) && !o.out_dir;
+  // Which of the files is the output, if one is.
+  const std::size_t output = single_pair || o.command == Command::Render ? 1
+                             : o.command == Command::Animate             ? 0
+                                                                         : o.files.size();
+  std::size_t inputs = 0;
+  for (std::size_t i = 0; i < o.files.size(); ++i)
+    if (i != output && is_standard_stream(o.files[i])) ++inputs;
+  if (inputs > 1) return "- (standard input) can be read only once";
+  if ((o.out_dir && is_standard_stream(*o.out_dir)) ||
+      (o.command == Command::Theme && o.out && is_standard_stream(*o.out)))
+    return "- (standard output) is no folder; name one";
+  if (o.out_dir && inputs > 0 && (o.command == Command::Convert || o.command == Command::Transform))
+    return "- (standard input) gives no name for a file in --out-dir; convert it on its own";
+  if (single_pair && o.files.size() == 2 && is_standard_stream(o.files[1])) {
+    if (!o.to) return "- (standard output) needs --to FORM";
+    if (*o.to == Form::Xbm)
+      return "the xbm form is two files (the bitmap and its mask), which standard output cannot take";
+  }
+  return {};
+}
+
 // How many file names each command wants.
 std::string check_files(const Options& o) {
+  if (const std::string why = check_standard_streams(o); !why.empty()) return why;
   const std::size_t n = o.files.size();
   switch (o.command) {
     case Command::Show: return n == 1 ? std::string() : "show takes one input file";

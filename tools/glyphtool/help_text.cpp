@@ -178,6 +178,10 @@ constexpr std::string_view kOutputs = R"(Outputs:
   group. A FIFO, terminal or device (or a link to one, such as /dev/stdout)
   is written into as it is. SIGINT and SIGTERM remove the temporary being
   written; outputs already finished stay.
+  A file named - is standard input, or standard output as an output (a file
+  of that name is ./-): glyphtool convert ARROW.TXT - --to c. Standard input
+  is read once, told by its content (or --from) and named stdin; standard
+  output needs --to FORM in convert, and takes no XBM pair and no batch.
 )";
 
 constexpr std::string_view kExitStatus = R"(Exit status:

@@ -10,6 +10,7 @@
 namespace glyphtool {
 
 std::string base_name(const std::string& path) {
+  if (is_standard_stream(path)) return "stdin";
   const auto slash = path.find_last_of('/');
   std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
   const auto dot = file.find_last_of('.');
@@ -36,22 +37,27 @@ Result<shape::CursorShape> load_shape(const std::string& path, std::optional<For
                                       std::optional<PixelOffset> hot) {
   const Result<std::string> file = read_file(path);
   if (!file) return file.failure();
+  return shape_of_file(path, *file, from, hot);
+}
+
+Result<shape::CursorShape> shape_of_file(const std::string& path, std::string_view file,
+                                         std::optional<Form> from, std::optional<PixelOffset> hot) {
   // No form holds a shape in no bytes; an empty FIFO or pipe reads this way too.
-  if (file->empty()) return fail("is empty: no shape in it");
+  if (file.empty()) return fail("is empty: no shape in it");
 
   std::optional<Form> form = from ? from : form_of_path(path);
   FormSource source = from ? FormSource::Named : FormSource::Extension;
   if (!form) {
     // A name without a known extension still reads when the content shows the form.
-    form = form_of_content(*file);
+    form = form_of_content(file);
     if (!form) return fail("unknown form; name it with --from (" + std::string(form_list()) + ")");
     source = FormSource::Extension;
   }
 
-  SourceBytes in{*file, std::nullopt};
+  SourceBytes in{file, std::nullopt};
   std::optional<Result<std::string>> built;
   if (*form == Form::XcursorConfig) {
-    built = xcursor_of_config(path, *file);
+    built = xcursor_of_config(path, file);
     if (!*built) return built->failure();
     in.bytes = **built;
     form = Form::Xcursor;
@@ -59,7 +65,7 @@ Result<shape::CursorShape> load_shape(const std::string& path, std::optional<For
   std::optional<Result<std::string>> mask;
   if (*form == Form::Xbm) {
     const std::string mask_path = xbm_mask_path(path);
-    if (mask_path != path && file_exists(mask_path)) {
+    if (!is_standard_stream(path) && mask_path != path && file_exists(mask_path)) {
       mask = read_file(mask_path);
       if (!*mask) return fail("the mask " + files::printable_name(mask_path) + ": " + mask->error());
       in.companion = **mask;
