@@ -42,7 +42,8 @@ const std::map<std::string_view, Command> kCommands = {
 // The options of the commands that make themes and their parts, each its own set.
 const std::map<Command, std::set<std::string_view>> kThemeCommandOptions = {
     {Command::Theme,
-     {"--name", "--out", "--sizes", "--windows", "--install", "--inverted", "--from", "--hot", "--force"}},
+     {"--name", "--out", "--sizes", "--windows", "--install", "--inverted", "--from", "--hot", "--force",
+      "--title", "--inherits", "--theme-file"}},
     {Command::Animate, {"--delay", "--sizes", "--inverted", "--from", "--hot", "--force"}},
     {Command::Extract, {"--out-dir", "--force"}},
     {Command::Sheet, {"--out", "--from", "--hot", "--force"}}};
@@ -95,8 +96,9 @@ namespace {
 
 bool takes_value(std::string_view option) {
   static const std::set<std::string_view> kValued = {
-      "--name", "--from",  "--to",         "--out-dir", "--size",  "--sizes", "--inverted",
-      "--hot",  "--scale", "--background", "--rotate",  "--shift", "--out",   "--delay"};
+      "--name",     "--from",  "--to",    "--out-dir",    "--size",      "--sizes",
+      "--inverted", "--hot",   "--scale", "--background", "--rotate",    "--shift",
+      "--out",      "--delay", "--title", "--inherits",   "--theme-file"};
   return kValued.contains(option);
 }
 
@@ -172,6 +174,14 @@ std::string take_option(std::string_view option, const std::string& value, Optio
     o.windows = true;
   } else if (option == "--install") {
     o.install = true;
+  } else if (option == "--title") {
+    if (value.empty()) return bad;
+    o.title = value;
+  } else if (option == "--inherits") {
+    o.inherits = value;  // empty: no fallback
+  } else if (option == "--theme-file") {
+    if (value.empty()) return bad;
+    o.theme_file = value;
   } else if (option == "--delay") {
     const auto delay = integer(value);
     if (!delay || *delay < 1 || *delay > static_cast<int>(kLongestDelayMs))
@@ -232,7 +242,8 @@ std::string check_files(const Options& o) {
     case Command::Theme:
       if (!o.name) return "theme needs --name NAME";
       if (!o.out && !o.install) return "theme needs --out DIR or --install (or both)";
-      return n >= 1 ? std::string() : "theme needs at least one cursor: CURSOR=FILE or FILE";
+      return n >= 1 || o.theme_file ? std::string()
+                                    : "theme needs at least one cursor: CURSOR=FILE, FILE, or --theme-file";
     case Command::Animate:
       if (!o.delay_ms) return "animate needs --delay MS";
       return n >= 2 ? std::string() : "animate takes OUT and at least one FRAME";

@@ -142,7 +142,8 @@ theme-windows)
   "$glyphtool" theme --name Peer --out themes --windows LEFT_PTR.TXT xterm=r1.pic hand2=r1.pic \
     watch=arrow.txt,r1.pic@100 own=arrow.txt 2>/dev/null
   w=themes/Peer/windows
-  # Every .cur holds the theme's sizes and 32, 48, 64, each hot spot scaled by floor(h * S / 16).
+  # Every .cur holds the theme's sizes and 32, 48, 64, each hot spot the first pixel showing
+  # the hot column, which at these sizes is floor(h * S / 16).
   hot=$(sed -n 's/hot spot: hotcol \([0-9]*\), hotrow \([0-9]*\)/\1 \2/p' r1.pic)
   for f in left_ptr:2:1 xterm:${hot% *}:${hot#* } hand2:${hot% *}:${hot#* } own:2:1; do
     IFS=: read -r name col row <<<"$f"
