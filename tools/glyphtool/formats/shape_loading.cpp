@@ -18,6 +18,21 @@ std::string base_name(const std::string& path) {
   return file;
 }
 
+std::optional<std::string> data_file_cursor_name(std::string_view bytes) {
+  if (editor_form_of_content(bytes) != shape::FileForm::Data) return std::nullopt;
+  for (int skipped = 0; skipped < 2; ++skipped) {
+    const auto end = bytes.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;
+    bytes.remove_prefix(end + 1);
+  }
+  std::string_view line = bytes.substr(0, bytes.find('\n'));
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  constexpr std::string_view kStart = "data for cursor '";
+  if (!line.starts_with(kStart) || !line.ends_with('\'') || line.size() <= kStart.size() + 1)
+    return std::nullopt;
+  return std::string(line.substr(kStart.size(), line.size() - kStart.size() - 1));
+}
+
 Result<shape::CursorShape> load_shape(const std::string& path, std::optional<Form> from,
                                       std::optional<PixelOffset> hot) {
   const Result<std::string> file = read_file(path);

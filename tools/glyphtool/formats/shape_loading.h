@@ -26,4 +26,8 @@ Result<shape::CursorShape> shape_of_file(const std::string& path, std::string_vi
 // Standard input ("-") is "stdin".
 std::string base_name(const std::string& path);
 
+// The cursor name an editor data file holds on its third line ("data for cursor
+// 'NAME'"), or nothing for any other file.
+std::optional<std::string> data_file_cursor_name(std::string_view bytes);
+
 }  // namespace glyphtool
