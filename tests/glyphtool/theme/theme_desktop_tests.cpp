@@ -6,7 +6,7 @@
 #include <stdlib.h>
 
 #include "shape/shape_file.h"
-#include "test_support.h"
+#include "tests/glyphtool/test_support.h"
 #include "tools/glyphtool/formats/pixel_grid.h"
 #include "tools/glyphtool/formats/xcursor_images.h"
 

@@ -1,4 +1,4 @@
-#include "tools/glyphtool/shape_folder.h"
+#include "tools/glyphtool/formats/shape_folder.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "tools/glyphtool/icon_folders.h"
+#include "tools/glyphtool/theme/icon_folders.h"
 
 #include <cstdlib>
 #include <filesystem>

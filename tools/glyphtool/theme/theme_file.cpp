@@ -1,4 +1,4 @@
-#include "tools/glyphtool/theme_file.h"
+#include "tools/glyphtool/theme/theme_file.h"
 
 #include <charconv>
 
