@@ -4,7 +4,7 @@
 
 #include "editor/command_table.h"
 #include "editor_fixture.h"
-#include "platform/script.h"
+#include "platform/hosts/headless/script.h"
 #include "shape/cursor_shape.h"
 
 namespace editor_test {
@@ -71,7 +71,7 @@ TEST(MainLoop, KeysWithoutACommandDoNothing) {
     body += std::string("key ") + key + "\nwait 60\n";
   }
   EditorRun run(editing(body + "wait 100\nshot after"));
-  EXPECT_EQ(run.shot("after"), run.shot("before"));
+  EXPECT_TRUE(same_pixels(run.shot("after"), run.shot("before")));
   EXPECT_EQ(run.calls().size(), 9u) << "only start-up and its two swaps";
   EXPECT_EQ(run.status(), 0);
 }
