@@ -60,6 +60,22 @@ expect_failure 2 sheet --out s.png - -                            # standard inp
 expect_failure 1 convert - out.c < /dev/null
 [ ! -e ./- ] && [ ! -e batch ] && [ ! -e s.png ] && [ ! -e out.c ] || fail "a refused - left a file: $(ls)"
 
+# Writing options that the output's form would not use are refused, naming the option.
+for args in "a.c --sizes 24" "a.c --inverted white" "a.cur --name x" "a.png --size 16" "a.cur --size 16 --sizes 24" \
+  "a.ani --inverted white"; do
+  expect_failure 2 convert ARROW.TXT $args
+  grep -q -- "--$(echo "$args" | sed 's/.* --\([a-z]*\) .*/\1/')" err.txt || fail "convert ARROW.TXT $args: $(cat err.txt)"
+done
+expect_failure 2 animate --delay 100 a.ani ARROW.TXT --inverted white
+[ ! -e a.c ] && [ ! -e a.cur ] && [ ! -e a.png ] && [ ! -e a.ani ] || fail "a refused option left a file"
+# .cur with --sizes holds one image a size (the header's count and each entry's width),
+# and reads back as the shape.
+"$glyphtool" convert ARROW.TXT sizes.cur --sizes 24,48
+[ "$(od -An -tu2 -j4 -N2 sizes.cur | tr -d ' ')" = 2 ] || fail "sizes.cur holds $(od -An -tu2 -j4 -N2 sizes.cur) images"
+[ "$(od -An -tu1 -j6 -N1 sizes.cur | tr -d ' ') $(od -An -tu1 -j22 -N1 sizes.cur | tr -d ' ')" = "24 48" ] ||
+  fail "sizes.cur: the images are not 24 and 48 wide"
+"$glyphtool" show sizes.cur | cmp -s - shown.txt || fail "sizes.cur does not read back as the arrow"
+
 # -q and --quiet silence warnings, never failures.
 "$glyphtool" show ARROW.TXT | sed '2s/^\.#O#/.#X#/' > INV.PIC
 "$glyphtool" convert INV.PIC inv.png 2> err.txt

@@ -5,9 +5,9 @@
 #include <map>
 #include <set>
 
-#include "tools/glyphtool/animation.h"
-#include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/scaling.h"
+#include "tools/glyphtool/formats/animation.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/formats/scaling.h"
 
 namespace glyphtool {
 
@@ -47,6 +47,25 @@ const std::map<Command, std::set<std::string_view>> kThemeCommandOptions = {
     {Command::Animate, {"--delay", "--sizes", "--inverted", "--from", "--hot", "--force"}},
     {Command::Extract, {"--out-dir", "--force"}},
     {Command::Sheet, {"--out", "--from", "--hot", "--force"}}};
+
+// A writing option that the output's form would not use is refused: it would be dropped
+// without a word (a .c file has no sizes). Called once the files have been checked.
+std::string check_writing_options(const Options& o, const std::set<std::string, std::less<>>& given) {
+  std::optional<Form> form;
+  if (o.command == Command::Convert || o.command == Command::Transform)
+    form = o.to ? o.to : form_of_path(o.files[1]);
+  else if (o.command == Command::Animate)
+    form = form_of_path(o.files[0]) == Form::Ani ? Form::Ani : Form::Xcursor;
+  if (!form) return {};
+  if (*form == Form::Cur && given.contains("--size") && given.contains("--sizes"))
+    return "--size puts the shape into the corner of one .cur image, --sizes scales it to each size: give "
+           "one";
+  for (const std::string_view option : {"--name", "--size", "--sizes", "--inverted"})
+    if (given.contains(option) && !form_takes_option(*form, option))
+      return std::string(option) + " does not go with the " + std::string(form_name(*form)) +
+             " form (it goes with " + forms_taking_option(option) + ")";
+  return {};
+}
 
 }  // namespace
 
@@ -102,6 +121,7 @@ std::string take_option(std::string_view option, const std::string& value, Optio
     if (!size || (*size != 16 && *size != 32)) return bad + " (16 or 32)";
     o.cur_size = *size;
   } else if (option == "--sizes") {
+    o.sizes_given = true;
     o.xcursor_sizes.clear();
     std::string_view rest = value;
     while (true) {
@@ -282,6 +302,7 @@ ParsedLine parse_command_line(const std::vector<std::string>& given) {
   Options& o = line.options;
   o.command = command->second;
   bool only_files = false;
+  std::set<std::string, std::less<>> given_options;
   for (std::size_t i = 1; i < args.size(); ++i) {
     // -q is the one short option besides -h and -V.
     const std::string& arg = !only_files && args[i] == "-q" ? std::string("--quiet") : args[i];
@@ -315,8 +336,10 @@ ParsedLine parse_command_line(const std::vector<std::string>& given) {
       return failure(option + " takes no value");
     }
     if (const std::string why = take_option(option, value, o); !why.empty()) return failure(why);
+    given_options.insert(option);
   }
   if (const std::string why = check_files(o); !why.empty()) return failure(why);
+  if (const std::string why = check_writing_options(o, given_options); !why.empty()) return failure(why);
   return line;
 }
 

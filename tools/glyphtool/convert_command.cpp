@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "tools/glyphtool/commands.h"
-#include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/shape_codecs.h"
-#include "tools/glyphtool/shape_loading.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/formats/shape_codecs.h"
+#include "tools/glyphtool/formats/shape_loading.h"
 
 namespace glyphtool {
 
@@ -39,7 +39,8 @@ bool convert_one(const Job& job, const Options& o, std::set<std::string>& writte
                        << shape.hotcol << ", hotrow " << shape.hotrow << " names no cell; left as it is\n";
     shape = apply_steps(shape, o.steps);
   }
-  const EncodeSettings settings{o.name.value_or(base_name(job.in)), o.cur_size, o.xcursor_sizes, o.inverted};
+  const EncodeSettings settings{o.name.value_or(base_name(job.in)), o.cur_size, o.xcursor_sizes,
+                                o.sizes_given, o.inverted};
   Result<Encoded> encoded = encode_shape(job.form, job.out, shape, settings);
   if (!encoded) {
     err << "glyphtool: " << printable_name(job.out) << ": " << encoded.error() << "\n";

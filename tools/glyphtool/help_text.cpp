@@ -86,6 +86,10 @@ constexpr std::string_view kForms = R"(Forms (by extension in any letter case; -
   png      16x16 RGBA picture          pic      the picture show prints
   asm      nasm source with dw lines   ani      Windows animated cursor
   cfg      xcursorgen config (SIZE XHOT YHOT FILE.png [DELAY] lines)
+  --name, --size, --sizes and --inverted that the output's form would not
+  use are refused: --name goes with txt, bas, c, pas, xbm and asm, --size
+  with cur, --sizes with cur, xcursor and ani, --inverted with xcursor, xbm
+  and png.
   The editor's four forms are also recognised by their first line, and a file
   without an extension by what it holds (Xcursor, .cur, .ani, PNG, config).
 )";
@@ -113,7 +117,8 @@ constexpr std::array<OptionHelp, 26> kOptionHelp = {{
     {"--sizes", R"(  --sizes LIST         Xcursor sizes, each 16..256 (default 24,32,48,64,96):
                        pixel x of size S shows shape column
                        floor((x + 0.5) * 16 / S), the hot spot the first
-                       pixel showing the hot column, ceil(h * S / 16 - 0.5)
+                       pixel showing the hot column, ceil(h * S / 16 - 0.5);
+                       a .cur (in place of --size) or .ani gets one image a size
 )"},
     {"--delay", R"(  --delay MS           animate: each frame's time in milliseconds (1..60000)
 )"},

@@ -45,6 +45,11 @@ icotool-list)
     "--cursor --index=1 --width=32 --height=32 --bit-depth=1 --palette-size=2 --hotspot-x=1 --hotspot-y=0" arrow.cur
   same "$(icotool -l small.cur 2>&1)" \
     "--cursor --index=1 --width=16 --height=16 --bit-depth=1 --palette-size=2 --hotspot-x=1 --hotspot-y=0" small.cur
+  # --sizes: one .cur with the shape scaled to each size, the hot spot scaled alike.
+  "$glyphtool" convert arrow.txt sizes.cur --sizes 24,48
+  same "$(icotool -l sizes.cur 2>&1)" \
+    "--cursor --index=1 --width=24 --height=24 --bit-depth=1 --palette-size=2 --hotspot-x=1 --hotspot-y=0
+--cursor --index=2 --width=48 --height=48 --bit-depth=1 --palette-size=2 --hotspot-x=3 --hotspot-y=0" sizes.cur
   # Bottom-right cell: x 15, y 15.
   printf '%s\n' ................ > corner.pic
   sed -i 'p;p;p;p;p;p;p;p;p;p;p;p;p;p;p' corner.pic
