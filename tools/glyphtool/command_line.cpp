@@ -5,8 +5,9 @@
 #include <map>
 #include <set>
 
-#include "tools/glyphtool/animation.h"
-#include "tools/glyphtool/scaling.h"
+#include "tools/glyphtool/formats/animation.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/formats/scaling.h"
 
 namespace glyphtool {
 
@@ -41,10 +42,30 @@ const std::map<std::string_view, Command> kCommands = {
 // The options of the commands that make themes and their parts, each its own set.
 const std::map<Command, std::set<std::string_view>> kThemeCommandOptions = {
     {Command::Theme,
-     {"--name", "--out", "--sizes", "--windows", "--install", "--inverted", "--from", "--hot", "--force"}},
+     {"--name", "--out", "--sizes", "--windows", "--install", "--inverted", "--from", "--hot", "--force",
+      "--title", "--inherits", "--theme-file"}},
     {Command::Animate, {"--delay", "--sizes", "--inverted", "--from", "--hot", "--force"}},
     {Command::Extract, {"--out-dir", "--force"}},
     {Command::Sheet, {"--out", "--from", "--hot", "--force"}}};
+
+// A writing option that the output's form would not use is refused: it would be dropped
+// without a word (a .c file has no sizes). Called once the files have been checked.
+std::string check_writing_options(const Options& o, const std::set<std::string, std::less<>>& given) {
+  std::optional<Form> form;
+  if (o.command == Command::Convert || o.command == Command::Transform)
+    form = o.to ? o.to : form_of_path(o.files[1]);
+  else if (o.command == Command::Animate)
+    form = form_of_path(o.files[0]) == Form::Ani ? Form::Ani : Form::Xcursor;
+  if (!form) return {};
+  if (*form == Form::Cur && given.contains("--size") && given.contains("--sizes"))
+    return "--size puts the shape into the corner of one .cur image, --sizes scales it to each size: give "
+           "one";
+  for (const std::string_view option : {"--name", "--size", "--sizes", "--inverted"})
+    if (given.contains(option) && !form_takes_option(*form, option))
+      return std::string(option) + " does not go with the " + std::string(form_name(*form)) +
+             " form (it goes with " + forms_taking_option(option) + ")";
+  return {};
+}
 
 }  // namespace
 
@@ -75,8 +96,9 @@ namespace {
 
 bool takes_value(std::string_view option) {
   static const std::set<std::string_view> kValued = {
-      "--name", "--from",  "--to",         "--out-dir", "--size",  "--sizes", "--inverted",
-      "--hot",  "--scale", "--background", "--rotate",  "--shift", "--out",   "--delay"};
+      "--name",     "--from",  "--to",    "--out-dir",    "--size",      "--sizes",
+      "--inverted", "--hot",   "--scale", "--background", "--rotate",    "--shift",
+      "--out",      "--delay", "--title", "--inherits",   "--theme-file"};
   return kValued.contains(option);
 }
 
@@ -99,6 +121,7 @@ std::string take_option(std::string_view option, const std::string& value, Optio
     if (!size || (*size != 16 && *size != 32)) return bad + " (16 or 32)";
     o.cur_size = *size;
   } else if (option == "--sizes") {
+    o.sizes_given = true;
     o.xcursor_sizes.clear();
     std::string_view rest = value;
     while (true) {
@@ -151,6 +174,14 @@ std::string take_option(std::string_view option, const std::string& value, Optio
     o.windows = true;
   } else if (option == "--install") {
     o.install = true;
+  } else if (option == "--title") {
+    if (value.empty()) return bad;
+    o.title = value;
+  } else if (option == "--inherits") {
+    o.inherits = value;  // empty: no fallback
+  } else if (option == "--theme-file") {
+    if (value.empty()) return bad;
+    o.theme_file = value;
   } else if (option == "--delay") {
     const auto delay = integer(value);
     if (!delay || *delay < 1 || *delay > static_cast<int>(kLongestDelayMs))
@@ -174,8 +205,34 @@ std::string take_option(std::string_view option, const std::string& value, Optio
   return {};
 }
 
+// Where "-" (standard input or output) can make no sense: read twice, a folder, a batch
+// whose output names come from the inputs' names, or an XBM pair in one stream.
+std::string check_standard_streams(const Options& o) {
+  const bool single_pair = (o.command == Command::Convert || o.command == Command::Transform) && !o.out_dir;
+  // Which of the files is the output, if one is.
+  const std::size_t output = single_pair || o.command == Command::Render ? 1
+                             : o.command == Command::Animate             ? 0
+                                                                         : o.files.size();
+  std::size_t inputs = 0;
+  for (std::size_t i = 0; i < o.files.size(); ++i)
+    if (i != output && is_standard_stream(o.files[i])) ++inputs;
+  if (inputs > 1) return "- (standard input) can be read only once";
+  if ((o.out_dir && is_standard_stream(*o.out_dir)) ||
+      (o.command == Command::Theme && o.out && is_standard_stream(*o.out)))
+    return "- (standard output) is no folder; name one";
+  if (o.out_dir && inputs > 0 && (o.command == Command::Convert || o.command == Command::Transform))
+    return "- (standard input) gives no name for a file in --out-dir; convert it on its own";
+  if (single_pair && o.files.size() == 2 && is_standard_stream(o.files[1])) {
+    if (!o.to) return "- (standard output) needs --to FORM";
+    if (*o.to == Form::Xbm)
+      return "the xbm form is two files (the bitmap and its mask), which standard output cannot take";
+  }
+  return {};
+}
+
 // How many file names each command wants.
 std::string check_files(const Options& o) {
+  if (const std::string why = check_standard_streams(o); !why.empty()) return why;
   const std::size_t n = o.files.size();
   switch (o.command) {
     case Command::Show: return n == 1 ? std::string() : "show takes one input file";
@@ -185,7 +242,8 @@ std::string check_files(const Options& o) {
     case Command::Theme:
       if (!o.name) return "theme needs --name NAME";
       if (!o.out && !o.install) return "theme needs --out DIR or --install (or both)";
-      return n >= 1 ? std::string() : "theme needs at least one cursor: CURSOR=FILE or FILE";
+      return n >= 1 || o.theme_file ? std::string()
+                                    : "theme needs at least one cursor: CURSOR=FILE, FILE, or --theme-file";
     case Command::Animate:
       if (!o.delay_ms) return "animate needs --delay MS";
       return n >= 2 ? std::string() : "animate takes OUT and at least one FRAME";
@@ -244,6 +302,7 @@ ParsedLine parse_command_line(const std::vector<std::string>& given) {
   Options& o = line.options;
   o.command = command->second;
   bool only_files = false;
+  std::set<std::string, std::less<>> given_options;
   for (std::size_t i = 1; i < args.size(); ++i) {
     // -q is the one short option besides -h and -V.
     const std::string& arg = !only_files && args[i] == "-q" ? std::string("--quiet") : args[i];
@@ -277,8 +336,10 @@ ParsedLine parse_command_line(const std::vector<std::string>& given) {
       return failure(option + " takes no value");
     }
     if (const std::string why = take_option(option, value, o); !why.empty()) return failure(why);
+    given_options.insert(option);
   }
   if (const std::string why = check_files(o); !why.empty()) return failure(why);
+  if (const std::string why = check_writing_options(o, given_options); !why.empty()) return failure(why);
   return line;
 }
 

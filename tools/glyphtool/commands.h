@@ -27,22 +27,23 @@ inline constexpr int kExitUsage = 2;
 
 // convert and transform: one IN OUT pair, or many inputs into --out-dir. A failing file
 // does not stop the others; the status is a failure if any failed.
-int convert_command(const Options& options, std::ostream& err);
+// An output named "-" goes to `out` (standard output).
+int convert_command(const Options& options, std::ostream& out, std::ostream& err);
 
 int show_command(const Options& options, std::ostream& out, std::ostream& err);
 
-int render_command(const Options& options, std::ostream& err);
+int render_command(const Options& options, std::ostream& out, std::ostream& err);
 
 // theme: the theme folder from every cursor named; nothing is written unless all inputs read.
 int theme_command(const Options& options, std::ostream& out, std::ostream& err);
 
 // animate: OUT (.ani, else Xcursor) from the frames in order.
-int animate_command(const Options& options, std::ostream& err);
+int animate_command(const Options& options, std::ostream& out, std::ostream& err);
 
 // extract: an Xcursor file's images as PNG pictures and the xcursorgen config.
 int extract_command(const Options& options, std::ostream& err);
 
 // sheet: a preview picture of every shape.
-int sheet_command(const Options& options, std::ostream& err);
+int sheet_command(const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace glyphtool

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "tools/glyphtool/commands.h"
-#include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/shape_codecs.h"
-#include "tools/glyphtool/shape_loading.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/formats/shape_codecs.h"
+#include "tools/glyphtool/formats/shape_loading.h"
 
 namespace glyphtool {
 
@@ -39,7 +39,8 @@ bool convert_one(const Job& job, const Options& o, std::set<std::string>& writte
                        << shape.hotcol << ", hotrow " << shape.hotrow << " names no cell; left as it is\n";
     shape = apply_steps(shape, o.steps);
   }
-  const EncodeSettings settings{o.name.value_or(base_name(job.in)), o.cur_size, o.xcursor_sizes, o.inverted};
+  const EncodeSettings settings{o.name.value_or(base_name(job.in)), o.cur_size, o.xcursor_sizes,
+                                o.sizes_given, o.inverted};
   Result<Encoded> encoded = encode_shape(job.form, job.out, shape, settings);
   if (!encoded) {
     err << "glyphtool: " << printable_name(job.out) << ": " << encoded.error() << "\n";
@@ -59,8 +60,16 @@ bool convert_one(const Job& job, const Options& o, std::set<std::string>& writte
 }
 
 // The pending inputs' files, each input's whole or not at all, with one flush of the disk
-// for them all; `pending` is emptied.
-bool write_pending(std::vector<std::vector<OutputFile>>& pending, const Options& o, std::ostream& err) {
+// for them all; `pending` is emptied. A single output named "-" goes to standard output
+// (a batch has none: the parser refuses it).
+bool write_pending(std::vector<std::vector<OutputFile>>& pending, const Options& o, std::ostream& out,
+                   std::ostream& err) {
+  if (pending.size() == 1 && pending.front().size() == 1 &&
+      is_standard_stream(pending.front().front().path)) {
+    out << pending.front().front().bytes;
+    pending.clear();
+    return true;
+  }
   bool all_written = true;
   for (const std::string& why : write_file_sets(pending, o.force ? ReadOnly::Replace : ReadOnly::Refuse)) {
     if (why.empty()) continue;
@@ -73,7 +82,7 @@ bool write_pending(std::vector<std::vector<OutputFile>>& pending, const Options&
 
 }  // namespace
 
-int convert_command(const Options& o, std::ostream& err) {
+int convert_command(const Options& o, std::ostream& out_stream, std::ostream& err) {
   std::vector<Job> jobs;
   if (!o.out_dir) {
     const std::string& out = o.files[1];
@@ -106,11 +115,11 @@ int convert_command(const Options& o, std::ostream& err) {
     for (const OutputFile& file : pending.back()) pending_bytes += file.bytes.size();
     // Large Xcursor files are held no more than this at once.
     if (pending_bytes >= kMostPendingBytes) {
-      all_done = write_pending(pending, o, err) && all_done;
+      all_done = write_pending(pending, o, out_stream, err) && all_done;
       pending_bytes = 0;
     }
   }
-  all_done = write_pending(pending, o, err) && all_done;
+  all_done = write_pending(pending, o, out_stream, err) && all_done;
   return all_done ? kExitOk : kExitFailure;
 }
 

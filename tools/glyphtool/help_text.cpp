@@ -48,9 +48,22 @@ constexpr std::array<CommandHelp, 8> kCommandHelp = {{
         a cursor theme in DIR/NAME: index.theme, cursors/ (Xcursor) with links
         for every alias of the standard names given; --windows adds windows/
         with .cur/.ani files and install.inf; --install writes it into the
-        user's icon folder as well (then --out may be left out). Each CURSOR
-        is FILE (named after it: LEFT_PTR.TXT is left_ptr), C=FILE (named C),
-        or C=F1,F2,...@MS (an animation, each frame shown MS milliseconds)
+        user's icon folders as well (then --out may be left out). Each CURSOR
+        is FILE (named after it: LEFT_PTR.TXT is left_ptr, X_CURSOR.TXT is
+        X_cursor; a data file whose name is no standard name takes the
+        standard name written in it), C=FILE (named C), C=F1,F2,...@MS (an
+        animation, each frame shown MS milliseconds), C:X,Y=... (the hot spot
+        pixel X,Y, for pictures that hold none), or a FOLDER (every shape file
+        in it, each a bare FILE). With --theme-file, one statement a line
+        (# comments):
+          title TEXT        the name desktops show
+          inherits LIST     the fallback themes, comma-separated
+          cursor NAME [hot=X,Y] [delay=MS[,MS...]] FILE... [+ALIAS] [-ALIAS]
+                            a cursor of the FILEs' frames (relative to the
+                            theme file), its hot spot, its frame times (one
+                            for all or one each), names linked to it beyond
+                            its standard ones (+) and standard ones left out
+                            (-); a quoted "FILE" may hold blanks
 )"},
     {Command::Animate, R"(  animate --delay MS OUT FRAME...
         an animated cursor: OUT.ani for Windows, any other OUT an Xcursor
@@ -73,6 +86,10 @@ constexpr std::string_view kForms = R"(Forms (by extension in any letter case; -
   png      16x16 RGBA picture          pic      the picture show prints
   asm      nasm source with dw lines   ani      Windows animated cursor
   cfg      xcursorgen config (SIZE XHOT YHOT FILE.png [DELAY] lines)
+  --name, --size, --sizes and --inverted that the output's form would not
+  use are refused: --name goes with txt, bas, c, pas, xbm and asm, --size
+  with cur, --sizes with cur, xcursor and ani, --inverted with xcursor, xbm
+  and png.
   The editor's four forms are also recognised by their first line, and a file
   without an extension by what it holds (Xcursor, .cur, .ani, PNG, config).
 )";
@@ -82,7 +99,7 @@ struct OptionHelp {
   std::string_view text;
 };
 
-constexpr std::array<OptionHelp, 23> kOptionHelp = {{
+constexpr std::array<OptionHelp, 26> kOptionHelp = {{
     {"--from", R"(  --from FORM          read the inputs in this form
 )"},
     {"--to", R"(  --to FORM            write in this form (render: png only)
@@ -99,7 +116,9 @@ constexpr std::array<OptionHelp, 23> kOptionHelp = {{
 )"},
     {"--sizes", R"(  --sizes LIST         Xcursor sizes, each 16..256 (default 24,32,48,64,96):
                        pixel x of size S shows shape column
-                       floor((x + 0.5) * 16 / S), the hot spot floor(h * S / 16)
+                       floor((x + 0.5) * 16 / S), the hot spot the first
+                       pixel showing the hot column, ceil(h * S / 16 - 0.5);
+                       a .cur (in place of --size) or .ani gets one image a size
 )"},
     {"--delay", R"(  --delay MS           animate: each frame's time in milliseconds (1..60000)
 )"},
@@ -107,7 +126,17 @@ constexpr std::array<OptionHelp, 23> kOptionHelp = {{
 )"},
     {"--windows", R"(  --windows            theme: Windows .cur/.ani files and install.inf too
 )"},
-    {"--install", R"(  --install            theme: into the user's icon folder as well
+    {"--install", R"(  --install            theme: into the user's icon folders as well: the XDG
+                       data home's icons/NAME, and ~/.icons/NAME linked to it
+                       where that name is free; the names of icon themes
+                       and "default" are refused
+)"},
+    {"--title", R"(  --title TEXT         theme: the name desktops show (default NAME)
+)"},
+    {"--inherits", R"(  --inherits LIST      theme: fallback themes for the names it lacks
+                       (default Adwaita; empty for none)
+)"},
+    {"--theme-file", R"(  --theme-file FILE    theme: the cursors listed one a line (see theme)
 )"},
     {"--inverted", R"(  --inverted KIND      black, white or transparent (default black): what
                        inverted pixels become in Xcursor, XBM and PNG, which
@@ -154,6 +183,10 @@ constexpr std::string_view kOutputs = R"(Outputs:
   group. A FIFO, terminal or device (or a link to one, such as /dev/stdout)
   is written into as it is. SIGINT and SIGTERM remove the temporary being
   written; outputs already finished stay.
+  A file named - is standard input, or standard output as an output (a file
+  of that name is ./-): glyphtool convert ARROW.TXT - --to c. Standard input
+  is read once, told by its content (or --from) and named stdin; standard
+  output needs --to FORM in convert, and takes no XBM pair and no batch.
 )";
 
 constexpr std::string_view kExitStatus = R"(Exit status:

@@ -22,13 +22,13 @@ int run_parsed(const ParsedLine& line, std::ostream& out, std::ostream& err) {
   }
   switch (line.options.command) {
     case Command::Convert:
-    case Command::Transform: return convert_command(line.options, err);
+    case Command::Transform: return convert_command(line.options, out, err);
     case Command::Show: return show_command(line.options, out, err);
-    case Command::Render: return render_command(line.options, err);
+    case Command::Render: return render_command(line.options, out, err);
     case Command::Theme: return theme_command(line.options, out, err);
-    case Command::Animate: return animate_command(line.options, err);
+    case Command::Animate: return animate_command(line.options, out, err);
     case Command::Extract: return extract_command(line.options, err);
-    case Command::Sheet: return sheet_command(line.options, err);
+    case Command::Sheet: return sheet_command(line.options, out, err);
   }
   return kExitFailure;
 }
