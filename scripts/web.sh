@@ -31,7 +31,9 @@ site="$out/site"
 rm -rf "$site.new"
 mkdir -p "$site.new"
 cp web/index.html web/page.js web/storage.js web/page.css "$site.new/"
-for program in glyphwrangler tessaly varnimo orbanet; do
+# The theme panel and the glyphtool module that only it loads.
+cp web/theme.html web/theme.js web/theme.css web/archive.js "$site.new/"
+for program in glyphwrangler tessaly varnimo orbanet glyphtool; do
   cp "$out/wasm/bin/$program.js" "$out/wasm/bin/$program.wasm" "$site.new/"
 done
 rm -rf "$site"
