@@ -17,7 +17,10 @@ namespace {
 // pixels; 0 when the browser could not decode the bytes.
 EM_ASYNC_JS(std::uint8_t*, canvas_decode_png, (const std::uint8_t* bytes, int length), {
   try {
-    const blob = new Blob([HEAPU8.slice(bytes, bytes + length)], {type : 'image/png'});
+    const blob = new Blob([HEAPU8.slice(bytes, bytes + length)], {
+      type:
+        'image/png'
+    });
     const bitmap = await createImageBitmap(blob, {premultiplyAlpha : 'none', colorSpaceConversion : 'none'});
     const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
     const context = canvas.getContext('2d');
@@ -38,9 +41,10 @@ EM_ASYNC_JS(std::uint8_t*, canvas_decode_png, (const std::uint8_t* bytes, int le
 EM_ASYNC_JS(std::uint8_t*, canvas_encode_png, (const std::uint8_t* rgba, int width, int height), {
   try {
     const canvas = new OffscreenCanvas(width, height);
-    const pixels = new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4)), width, height);
+    const pixels =
+        new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4)), width, height);
     canvas.getContext('2d').putImageData(pixels, 0, 0);
-    const png = new Uint8Array(await (await canvas.convertToBlob({type : 'image/png'})).arrayBuffer());
+    const png = new Uint8Array(await(await canvas.convertToBlob({type : 'image/png'})).arrayBuffer());
     const block = _malloc(4 + png.length);
     HEAP32[block >> 2] = png.length;
     HEAPU8.set(png, block + 4);
@@ -82,7 +86,8 @@ Result<std::string> encode_png(const RgbaImage& image, PngAlpha alpha) {
 Result<RgbaImage> decode_png(std::string_view bytes, int largest_side) {
   // The size is read from the header first, so that an oversized picture is refused
   // before the browser decodes any of it.
-  if (!looks_like_png(bytes) || bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return fail("not a PNG file");
+  if (!looks_like_png(bytes) || bytes.size() < 24 || bytes.substr(12, 4) != "IHDR")
+    return fail("not a PNG file");
   const std::uint32_t width = big_endian(bytes, 16), height = big_endian(bytes, 20);
   if (width == 0 || height == 0 || width > static_cast<std::uint32_t>(largest_side) ||
       height > static_cast<std::uint32_t>(largest_side))
