@@ -32,12 +32,12 @@ class HeadlessHost final : public Host {
   void attach(Machine& machine) { machine_ = &machine; }
 
   double now_s() override { return now_s_; }
-  // Delivers every step that is due. With all steps delivered, the key buffer empty and
-  // the program waiting for input with nothing left to come, throws
-  // ProgramExit{kScriptRanOutStatus}.
+  // Delivers every step that is due; a key the full buffer refuses is offered again later.
   void pump(InputSink& sink) override;
   // Jumps the virtual clock: to the deadline, or to the next scripted step when that
-  // comes first and input may wake the wait.
+  // comes first and input may wake the wait. With every step delivered and the program
+  // waiting for input that can never come, or busy long past the last step, throws
+  // ProgramExit{kScriptRanOutStatus}.
   void wait_until(double deadline_s, WakeOn wake) override;
   void present(const Frame& frame) override;
   void tone(double frequency_hz, double duration_s) override;

@@ -1,8 +1,8 @@
 #pragma once
 // The one virtual seam of the emulated PC. The machine owns all device state; a host
 // only supplies time, moves outside input into the machine, shows finished frames and
-// plays tones. SdlHost (a real window) and HeadlessHost (virtual clock, scripted input)
-// are the two implementations.
+// plays tones. SdlHost (a real window), HeadlessHost (virtual clock, scripted input) and
+// BrowserHost (a web page's canvas, in the browser build) are its implementations.
 
 #include <cstdint>
 #include <span>
@@ -47,10 +47,11 @@ class Host {
   // Seconds since the machine started: monotonic (SDL) or virtual (headless).
   virtual double now_s() = 0;
   // Moves pending input into the machine. Called by every poll of a device. A host may
-  // end the program from here by throwing ProgramExit (window closed, script ran out).
+  // end the program from here by throwing ProgramExit (the window closed).
   virtual void pump(InputSink& sink) = 0;
   // Blocks until now_s() >= deadline_s, or earlier when input arrives and wake says so.
-  // A deadline of infinity waits for input alone. Headless: advances the virtual clock.
+  // A deadline of infinity waits for input alone. Headless: advances the virtual clock, and
+  // throws ProgramExit{kScriptRanOutStatus} when the script has run out.
   virtual void wait_until(double deadline_s, WakeOn wake) = 0;
   // Shows a frame. Called only when the picture changed; the pixels are valid for the
   // duration of the call.

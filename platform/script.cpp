@@ -160,9 +160,14 @@ struct Parser {
   int held_buttons = 0;
   int line = 0;
 
+  // The step is made in place and its action set as its own alternative: no step, and
+  // so no variant of unknown alternative, is ever copied or moved here.
   template <typename Action>
   void add(Action action) {
-    script.steps.push_back({static_cast<double>(at_ms) / 1000.0, action, line});
+    ScriptStep& step = script.steps.emplace_back();
+    step.at_s = static_cast<double>(at_ms) / 1000.0;
+    step.action = std::move(action);
+    step.line = line;
   }
 };
 

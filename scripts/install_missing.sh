@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs those of the Debian packages named that are not installed yet, with apt-get
-# (through sudo when not root). Costs nothing when they are all there.
+# (through sudo when not root), waiting for another install to finish. Costs nothing when
+# they are all there.
 # Usage: install_missing.sh LABEL PACKAGE...   (LABEL starts the one line it prints)
 set -euo pipefail
 label=$1
@@ -18,5 +19,5 @@ echo "$label: installing ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+"${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

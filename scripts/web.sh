@@ -38,7 +38,9 @@ for size in 32 192 512; do
   "$out/make_icon" "$size" "$out/icons/icon-$size.png"
 done
 
-emcmake cmake -S . -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DGLYPH_PSF_TO_CPP="$PWD/$out/psf_to_cpp" >/dev/null
+# GLYPH_WERROR=ON in the environment makes warnings errors (scripts/test.sh sets it).
+emcmake cmake -S . -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DGLYPH_WERROR="${GLYPH_WERROR:-OFF}" \
+  -DGLYPH_PSF_TO_CPP="$PWD/$out/psf_to_cpp" >/dev/null
 cmake --build "$out/wasm" -j"$(( $(nproc) < 8 ? $(nproc) : 8 ))"
 
 site="$out/site"

@@ -163,7 +163,7 @@ TEST_P(EditBoxMoves, NeverWrapsAndLeavesTheGridExact) {
       undone[static_cast<std::size_t>((home.y + dy) * 640 + home.x + dx)] ^= 4;
     }
   }
-  EXPECT_EQ(grid_area(undone), grid_area(fresh));
+  EXPECT_TRUE(same_pixels(grid_area(undone), grid_area(fresh), grid_area_width()));
   EXPECT_EQ(world_pixel(moved, grid::left_line(k), grid::top_line(c.row) - grid::kCell / 2),
             world_pixel(fresh, grid::left_line(k), 250) ^ 4)
       << "left outline of the box on the cell's line";
@@ -306,7 +306,7 @@ TEST_F(ScreenProcedures, LoadedHotSpotBeyondTheGridKeepsItsValueAndItsCrossStays
     editor::xor_hotmark(machine_, state_, state_.hotmark_x, state_.hotmark_y);
     const Frame removed = frame();
     EXPECT_EQ(outside_grid(drawn), outside_grid(removed)) << col << "," << row;
-    EXPECT_EQ(grid_area(removed), grid_area(before)) << col << "," << row;
+    EXPECT_TRUE(same_pixels(grid_area(removed), grid_area(before), grid_area_width())) << col << "," << row;
   }
   // Half over the left edge: the part on the grid area's two left columns is drawn.
   editor::drawscreen(machine_, state_);
@@ -369,7 +369,7 @@ TEST_F(ScreenProcedures, SavedGridAreaComesBackExactly) {
   machine_.display().fill_world(editor::grid::kAreaLow, editor::grid::kAreaLow, editor::grid::kAreaHigh,
                                 editor::grid::kAreaHigh, 0);
   editor::restore_grid_area(machine_, state_);
-  EXPECT_EQ(frame(), before);
+  EXPECT_TRUE(same_pixels(frame(), before));
 }
 
 }  // namespace

@@ -16,10 +16,12 @@
 #include "platform/display.h"
 #include "platform/headless_host.h"
 #include "platform/screen_reader.h"
+#include "tests/support/same_pixels.h"
 
 namespace editor_test {
 
 using Frame = std::vector<std::uint8_t>;
+using test_support::same_pixels;
 
 // Parks the pointer in the top-right corner, away from every text and the grid, so
 // pictures show the screen alone. Driver row 5 is world y 475. The driver's reset at
@@ -118,7 +120,11 @@ inline std::optional<std::uint8_t> ink(const Frame& frame, int row, int column) 
   return platform::cell_foreground(frame, row, column);
 }
 
-// The grid area's pixels, (98,98)-(422,422).
+// The grid area's pixels, (98,98)-(422,422), grid_area_width() of them a row.
+inline int grid_area_width() {
+  namespace grid = editor::grid;
+  return platform::world_to_pixel(grid::kAreaHigh, 0).x - platform::world_to_pixel(grid::kAreaLow, 0).x + 1;
+}
 inline Frame grid_area(const Frame& frame) {
   namespace grid = editor::grid;
   const platform::PixelPoint a = platform::world_to_pixel(grid::kAreaLow, grid::kAreaHigh);

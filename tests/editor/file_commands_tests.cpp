@@ -97,7 +97,7 @@ TEST(FileCommands, PutRestoresTheGridAndTheArrowEvenAfterTry) {
   EditorRun run(editing(std::string(kDrawShapeKeys) + "key t\nwait 50\nshot before\n" +
                         put("arrow", "x", "a") + "shot after\n" + move_to_cell(8, 8) + "wait 50\n"),
                 dir.options());
-  EXPECT_EQ(grid_area(run.shot("after")), grid_area(run.shot("before")));
+  EXPECT_TRUE(same_pixels(grid_area(run.shot("after")), grid_area(run.shot("before")), grid_area_width()));
   // After the dialog: the arrow with its hot spot (5, 0); then the crosshair over the grid.
   std::vector<platform::DriverCall> nines = calls_of(run.calls(), 9);
   ASSERT_GE(nines.size(), 3u);
@@ -204,7 +204,7 @@ TEST(FileCommands, GetWithEnterAtBothPromptsListsAllFilesAndTheExtensionDecides)
       EXPECT_EQ(text(done, 15, 24, 22), "INVALID FILE FORMAT...") << choice.what;
       EXPECT_EQ(platform::read_cell(done, 14, 20), editor::kFrameTopLeft) << choice.what;
       EXPECT_EQ(ink(done, 15, 24), 13) << choice.what;
-      EXPECT_EQ(run.shot("after"), run.shot("before")) << choice.what;
+      EXPECT_TRUE(same_pixels(run.shot("after"), run.shot("before"))) << choice.what;
       expect_live_pointer(run, {shape::arrowshape, 5, 0}, choice.what);
     } else {
       const shape::CursorShape& want = choice.loaded == 1   ? files.basic
@@ -220,7 +220,7 @@ TEST(FileCommands, GetOfABackupWithoutItsBasicFileFindsNothing) {
   ListedFiles files(false);
   EditorRun run(editing("shot before\n" + get("", "", "key ENTER\n") + "shot after\n"), files.dir.options());
   EXPECT_EQ(text(run.shot("done"), 17, 20, 27), "FILE NOT FOUND!!..         ");
-  EXPECT_EQ(run.shot("after"), run.shot("before"));
+  EXPECT_TRUE(same_pixels(run.shot("after"), run.shot("before")));
 }
 
 TEST(FileCommands, GetWithANameAndEnterAtTheLanguagePromptListsThatNamesFiles) {
@@ -262,7 +262,7 @@ TEST(FileCommands, AnInvalidFileShowsTheMessageBoxForASecondAndChangesNothing) {
   const double ticks = (run.shot_time_s("message") - run.shot_time_s("entered")) * platform::kTicksPerSecond;
   EXPECT_GT(ticks, 17.0);
   EXPECT_LE(ticks, 18.05) << "one pause only: the message's";
-  EXPECT_EQ(run.shot("after"), run.shot("before"));
+  EXPECT_TRUE(same_pixels(run.shot("after"), run.shot("before")));
   // The model is unchanged: TRY installs the drawn shape.
   expect_live_pointer(run, drawn_shape(), "TRY");
 }
@@ -291,9 +291,10 @@ TEST(FileCommands, AMissingFileOrACancelledGetChangesNothing) {
       EXPECT_EQ(text(run.shot("done"), 17, 20, 27), c.message) << c.what;
       EXPECT_NE(platform::read_cell(run.shot("done"), 14, 20), editor::kFrameTopLeft) << c.what;
     } else {
-      EXPECT_EQ(run.shot("done"), run.shot("before")) << c.what << ": back at once, no message box";
+      EXPECT_TRUE(same_pixels(run.shot("done"), run.shot("before")))
+          << c.what << ": back at once, no message box";
     }
-    EXPECT_EQ(run.shot("after"), run.shot("before")) << c.what;
+    EXPECT_TRUE(same_pixels(run.shot("after"), run.shot("before"))) << c.what;
   }
 }
 
@@ -330,7 +331,7 @@ TEST(FileCommands, QuitWithEnterEndsWithoutSavingAndEscGoesOnEditing) {
     EditorRun run(editing(std::string(kDrawShapeKeys) +
                           "shot before\nkey Q\nwait 50\nkey ESC\nwait 50\nshot after\n" + "key t\nwait 50\n"),
                   dir.options());
-    EXPECT_EQ(run.shot("after"), run.shot("before")) << "the same screen, the pointer shown";
+    EXPECT_TRUE(same_pixels(run.shot("after"), run.shot("before"))) << "the same screen, the pointer shown";
     EXPECT_TRUE(dir.names().empty());
     expect_live_pointer(run, drawn_shape(), "TRY after the cancelled QUIT");
   }
@@ -358,7 +359,7 @@ TEST(FileCommands, QuitWhoseSaveIsAbortedGoesOnEditing) {
               line("a") + line("n") + "wait 50\nshot aborted\nwait 1500\nshot after\n"),
       dir.options());
   EXPECT_EQ(text(run.shot("aborted"), 17, 20, 14), "SAVE ABORTED..");
-  EXPECT_EQ(run.shot("after"), run.shot("before"));
+  EXPECT_TRUE(same_pixels(run.shot("after"), run.shot("before")));
   EXPECT_EQ(dir.read("ARROW.TXT"), "old\r\n");
 }
 

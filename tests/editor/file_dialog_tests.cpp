@@ -179,14 +179,6 @@ Frame outside_grid_area(Frame frame) {
   return frame;
 }
 
-// Where two frames first differ, as "x,y", or "" when they are the same.
-std::string first_difference(const Frame& a, const Frame& b) {
-  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
-    if (a[i] != b[i]) return std::to_string(i % 640) + "," + std::to_string(i / 640);
-  }
-  return "";
-}
-
 std::size_t beeps(EditorRun& run) {
   std::size_t count = 0;
   for (const platform::ToneRecord& tone : run.machine().speaker().tones())
@@ -213,7 +205,7 @@ TEST(FileDialog, TypedEntriesStopAtTheEdgeOfThePanel) {
       dir.options());
   const Frame before = outside_grid_area(run.shot("before"));
   for (const char* name : {"name", "cursor", "form", "overwrite"}) {
-    EXPECT_EQ(first_difference(outside_grid_area(run.shot(name)), before), "") << name;
+    EXPECT_TRUE(same_pixels(outside_grid_area(run.shot(name)), before)) << name;
   }
   // PUT's name: the first key at column 29, then 20 more up to column 49.
   EXPECT_EQ(text(run.shot("name"), 11, 20, 30), "FILENAME:" + std::string(21, 'A'));
@@ -232,13 +224,13 @@ TEST(FileDialog, GetNameStopsAtTheEdgeOfThePanelToo) {
   EditorRun run(editing(
       "shot before\nkey G\nwait 50\ntype " + std::string(40, 'x') +
       "\nwait 50\nshot name\nkey ESC\nkey ENTER\nwait 50\nshot again\nkey ESC\nwait 100\nshot after"));
-  EXPECT_EQ(first_difference(outside_grid_area(run.shot("name")), outside_grid_area(run.shot("before"))), "");
+  EXPECT_TRUE(same_pixels(outside_grid_area(run.shot("name")), outside_grid_area(run.shot("before"))));
   // "FILENAME: (*.*)" ends at column 34: 15 characters of name fit.
   EXPECT_EQ(text(run.shot("name"), 11, 20, 30), "FILENAME: (*.*)" + std::string(15, 'x'));
   EXPECT_EQ(beeps(run), 25u);
   // The long name is refused and the prompt comes back; ESC there ends the dialog.
   EXPECT_EQ(text(run.shot("again"), 11, 20, 28), padded("FILENAME: (*.*)", 28));
-  EXPECT_EQ(run.shot("after"), run.shot("before"));
+  EXPECT_TRUE(same_pixels(run.shot("after"), run.shot("before")));
 }
 
 // Any first key but ESC and ENTER begins the name, one without a character too: the line
@@ -252,8 +244,7 @@ TEST(FileDialog, AControlOrExtendedFirstKeyBeginsANameThatIsRefused) {
                           "type ARROW\nwait 50\nshot typed\nkey ENTER\nwait 50\nshot again\n" +
                           line("ARROW") + line("x") + line("c") + "wait 1500\n"),
                   dir.options());
-    EXPECT_EQ(first_difference(outside_grid_area(run.shot("typed")), outside_grid_area(run.shot("before"))),
-              "");
+    EXPECT_TRUE(same_pixels(outside_grid_area(run.shot("typed")), outside_grid_area(run.shot("before"))));
     const Frame& f = run.shot("again");
     EXPECT_EQ(text(f, 11, 20, 28), padded("FILENAME:", 28));
     EXPECT_EQ(text(f, 13, 20, 16), padded("ESC to cancel", 16));
@@ -284,7 +275,8 @@ TEST(FileDialog, EscOrEnterAsTheFirstKeyOfPutSavesNothing) {
                           "\nwait 100\nshot after\n"),
                   dir.options());
     EXPECT_TRUE(dir.names().empty()) << key;
-    EXPECT_EQ(grid_area(run.shot("after")), grid_area(run.shot("before"))) << key << ": the grid is back";
+    EXPECT_TRUE(same_pixels(grid_area(run.shot("after")), grid_area(run.shot("before")), grid_area_width()))
+        << key << ": the grid is back";
   }
 }
 

@@ -54,9 +54,9 @@ TEST_P(HelpEnds, OnAnyKeyOrButtonAndRestoresTheGridExactly) {
   EditorRun run(editing(std::string(kEdited) + "shot before\nkey ?\nwait 100\nshot help\n" + GetParam().end +
                         "\nwait 100\nrelease\nwait 100\nshot after"));
   EXPECT_NE(grid_area(run.shot("help")), grid_area(run.shot("before")));
-  EXPECT_EQ(grid_area(run.shot("after")), grid_area(run.shot("before")));
+  EXPECT_TRUE(same_pixels(grid_area(run.shot("after")), grid_area(run.shot("before")), grid_area_width()));
   // The whole screen is as it was: the key was consumed and started nothing.
-  EXPECT_EQ(run.shot("after"), run.shot("before"));
+  EXPECT_TRUE(same_pixels(run.shot("after"), run.shot("before")));
   EXPECT_TRUE(run.machine().mouse().visible());
 }
 
@@ -82,7 +82,8 @@ TEST(HelpScreen, AMenuClickLeavesThePageOpenWhateverTheHoldTime) {
         EXPECT_EQ(text(run.shot("held"), 21, 16, 32), "HIT ANY KEY TO RETURN TO PROGRAM");
       }
       EXPECT_EQ(text(run.shot("released"), 21, 16, 32), "HIT ANY KEY TO RETURN TO PROGRAM");
-      EXPECT_EQ(grid_area(run.shot("closed")), grid_area(run.shot("before")));
+      EXPECT_TRUE(
+          same_pixels(grid_area(run.shot("closed")), grid_area(run.shot("before")), grid_area_width()));
       EXPECT_EQ(text(run.shot("closed"), 27, 60, 4), "FFFF") << "the key or button started nothing";
     }
   }

@@ -71,7 +71,7 @@ TEST(MainLoop, KeysWithoutACommandDoNothing) {
     body += std::string("key ") + key + "\nwait 60\n";
   }
   EditorRun run(editing(body + "wait 100\nshot after"));
-  EXPECT_EQ(run.shot("after"), run.shot("before"));
+  EXPECT_TRUE(same_pixels(run.shot("after"), run.shot("before")));
   EXPECT_EQ(run.calls().size(), 9u) << "only start-up and its two swaps";
   EXPECT_EQ(run.status(), 0);
 }

@@ -1,4 +1,5 @@
-// The size rule: centre sampling for every size 16..256, hot spots floored, and the way back.
+// The size rule: centre sampling for every size 16..256, hot spots on the first pixel
+// showing the hot column, and the way back.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,11 @@ TEST(Scaling, PixelsAndHotSpotsAtTwentyFourFollowTheRule) {
   const std::vector<int> columns = {0, 1, 1, 2, 3, 3, 4, 5, 5, 6, 7, 7};
   for (int x = 0; x < 12; ++x) EXPECT_EQ(source_pixel(x, 24), columns[static_cast<std::size_t>(x)]) << x;
   EXPECT_EQ(source_pixel(23, 24), 15);
-  // floor(h * 24 / 16): 1 -> 1, 15 -> 22; at 40: 15 -> 37.
+  // ceil(h * S / 16 - 0.5): at 24, 1 -> 1, 15 -> 22; at 40, 15 -> 37; at 28, 1 -> 2, where
+  // rounding down gave pixel 1, which shows column 0.
+  EXPECT_EQ(scaled_hot_spot({1, 1}, 28), (PixelOffset{2, 2}));
+  EXPECT_EQ(source_pixel(1, 28), 0);
+  EXPECT_EQ(source_pixel(2, 28), 1);
   EXPECT_EQ(scaled_hot_spot({1, 15}, 24), (PixelOffset{1, 22}));
   EXPECT_EQ(scaled_hot_spot({15, 0}, 40), (PixelOffset{37, 0}));
   EXPECT_EQ(scaled_hot_spot({7, 7}, 256), (PixelOffset{112, 112}));

@@ -42,19 +42,29 @@ TEST(CursorArgument, NamesFilesAndFrames) {
     CursorArgument cursor;
   };
   const std::vector<Case> cases = {
-      {"LEFT_PTR.TXT", {"left_ptr", {"LEFT_PTR.TXT"}, std::nullopt}},
-      {"shapes/Hand2.bas", {"hand2", {"shapes/Hand2.bas"}, std::nullopt}},
-      {"theme/cursors/xterm", {"xterm", {"theme/cursors/xterm"}, std::nullopt}},
-      {"wait=spin.ani", {"wait", {"spin.ani"}, std::nullopt}},
-      {"watch=a.txt,b.txt,c.txt@120", {"watch", {"a.txt", "b.txt", "c.txt"}, 120}},
-      {"mail@home=a@b.txt,c.txt@5", {"mail@home", {"a@b.txt", "c.txt"}, 5}},
+      {"LEFT_PTR.TXT", {.name = "left_ptr", .files = {"LEFT_PTR.TXT"}, .named_by_file = true}},
+      {"shapes/Hand2.bas", {.name = "hand2", .files = {"shapes/Hand2.bas"}, .named_by_file = true}},
+      {"theme/cursors/xterm", {.name = "xterm", .files = {"theme/cursors/xterm"}, .named_by_file = true}},
+      // A standard name in another letter case takes the standard spelling; others go lower case.
+      {"X_CURSOR.TXT", {.name = "X_cursor", .files = {"X_CURSOR.TXT"}, .named_by_file = true}},
+      {"NW-Resize.cur", {.name = "nw-resize", .files = {"NW-Resize.cur"}, .named_by_file = true}},
+      {"Mine.TXT", {.name = "mine", .files = {"Mine.TXT"}, .named_by_file = true}},
+      {"wait=spin.ani", {.name = "wait", .files = {"spin.ani"}}},
+      {"watch=a.txt,b.txt,c.txt@120",
+       {.name = "watch", .files = {"a.txt", "b.txt", "c.txt"}, .delay_ms = 120}},
+      {"mail@home=a@b.txt,c.txt@5", {.name = "mail@home", .files = {"a@b.txt", "c.txt"}, .delay_ms = 5}},
+      // The hot spot goes with the name, where neither a file name nor a frame time can be.
+      {"left_ptr:1,0=arrow.png", {.name = "left_ptr", .files = {"arrow.png"}, .hot = PixelOffset{1, 0}}},
+      {"watch:15,7=a.png,b.png@100",
+       {.name = "watch", .files = {"a.png", "b.png"}, .delay_ms = 100, .hot = PixelOffset{15, 7}}},
   };
   for (const Case& c : cases) {
     const Result<CursorArgument> parsed = parse_cursor_argument(c.argument);
     ASSERT_TRUE(parsed.has_value()) << c.argument << ": " << parsed.error();
     EXPECT_EQ(*parsed, c.cursor) << c.argument;
   }
-  for (const std::string bad : {"w=a.txt,b.txt@0", "w=a.txt@x", "w=a.txt,@10", "w=", "w=a.txt@60001"})
+  for (const std::string bad : {"w=a.txt,b.txt@0", "w=a.txt@x", "w=a.txt,@10", "w=", "w=a.txt@60001",
+                                "w:16,0=a.png", "w:1=a.png", "w:=a.png", "w:-1,2=a.png", "w:1,2x=a.png"})
     EXPECT_FALSE(parse_cursor_argument(bad).has_value()) << bad;
   for (const std::string bad : {"", ".hidden", "../up", "a/b", "two words", "tab\t"})
     EXPECT_FALSE(cursor_name_problem(bad).empty()) << bad;
@@ -66,13 +76,14 @@ TEST(ThemePlan, GivenCursorsAreFilesAndEveryOtherNameOfTheirGroupALink) {
   const Result<ThemePlan> plan = plan_theme({{"xterm", still(testing::cross_centred())},
                                              {"left_ptr", still(arrow_tipped())},
                                              {"default", still(testing::cross_centred())}},
-                                            {"T", {24}, false, InvertedAs::Black});
+                                            ThemeSettings{.name = "T", .sizes = {24}});
   ASSERT_TRUE(plan.has_value()) << plan.error();
   std::vector<std::string> files;
   for (const OutputFile& file : plan->files) files.push_back(file.path);
   EXPECT_EQ(files, (std::vector<std::string>{"index.theme", "cursors/xterm", "cursors/left_ptr",
                                              "cursors/default"}));
-  EXPECT_EQ(plan->files[0].bytes, "[Icon Theme]\nName=T\nComment=T pointers, made with glyphtool\n");
+  EXPECT_EQ(plan->files[0].bytes,
+            "[Icon Theme]\nName=T\nComment=T pointers, made with glyphtool\nInherits=Adwaita\n");
   // left_ptr comes first in its group, so the rest of the group links to it, not to default.
   std::vector<ThemeLink> expected = {{"cursors/arrow", "left_ptr"},
                                      {"cursors/top_left_arrow", "left_ptr"},
@@ -84,7 +95,7 @@ TEST(ThemePlan, GivenCursorsAreFilesAndEveryOtherNameOfTheirGroupALink) {
 }
 
 TEST(ThemePlan, RefusesDuplicatesAndUnsafeNamesAndWarnsOfUnknownOnesAndInvertedPixels) {
-  const ThemeSettings settings{"T", {24}, true, InvertedAs::White};
+  const ThemeSettings settings{.name = "T", .sizes = {24}, .windows = true, .inverted = InvertedAs::White};
   shape::CursorShape off_grid = testing::cross_centred();
   off_grid.hotcol = 17;
   const Result<ThemePlan> off = plan_theme({{"crosshair", still(off_grid)}}, settings);
@@ -100,7 +111,7 @@ TEST(ThemePlan, RefusesDuplicatesAndUnsafeNamesAndWarnsOfUnknownOnesAndInvertedP
       std::string::npos);
   EXPECT_NE(plan_theme({{"../x", still(testing::cross_centred())}}, settings).error().find("'../x'"),
             std::string::npos);
-  EXPECT_NE(plan_theme({{"x", still(testing::cross_centred())}}, {"a b", {24}, false, InvertedAs::Black})
+  EXPECT_NE(plan_theme({{"x", still(testing::cross_centred())}}, ThemeSettings{.name = "a b", .sizes = {24}})
                 .error()
                 .find("theme name"),
             std::string::npos);
@@ -130,7 +141,7 @@ TEST(ThemePlan, InstallInfMapsTheRolesOfTheGivenCursorsOnly) {
                   {"left_ptr", still(arrow_tipped())},
                   {"wait", {{testing::cross_centred(), 100}, {arrow_tipped(), 100}}},
                   {"mine", still(testing::cross_centred())}},
-                 {"Glyph", {24, 32}, true, InvertedAs::Black});
+                 ThemeSettings{.name = "Glyph", .sizes = {24, 32}, .windows = true});
   ASSERT_TRUE(plan.has_value()) << plan.error();
   ASSERT_EQ(plan->files.back().path, "windows/install.inf");
   const std::string inf = plan->files.back().bytes;

@@ -35,12 +35,14 @@ head -c 60 CROSS.BAS | grep -q '^REM GLYPHWRANGLER' || xvfb_fail "CROSS.BAS is n
   watch=LEFT_PTR.TXT,CROSS.BAS@150 2>theme.log || xvfb_fail "glyphtool theme: $(cat theme.log)"
 
 # scaled PICTURE SIZE HOTX HOTY DELAY: the client's print of the shape at SIZE by the
-# size rule: pixel x shows column floor((x + 0.5) * 16 / SIZE), the hot spot floor(h * SIZE / 16).
+# size rule: pixel x shows column floor((x + 0.5) * 16 / SIZE), the hot spot the first pixel
+# showing the hot column, ceil(h * SIZE / 16 - 0.5).
 scaled() {
   tr ' ' '\n' <<<"$1" | grep . | awk -v s="$2" -v hx="$3" -v hy="$4" -v d="$5" '
+    function hot(h,   v, c) { v = h * s / 16 - 0.5; c = int(v); if (c < v) c++; return c }
     { row[NR - 1] = $0 }
     END {
-      printf "%dx%d hot %d,%d delay %d\n", s, s, int(hx * s / 16), int(hy * s / 16), d
+      printf "%dx%d hot %d,%d delay %d\n", s, s, hot(hx), hot(hy), d
       for (y = 0; y < s; y++) {
         line = ""; r = int((2 * y + 1) * 16 / (2 * s))
         for (x = 0; x < s; x++) line = line substr(row[r], int((2 * x + 1) * 16 / (2 * s)) + 1, 1)

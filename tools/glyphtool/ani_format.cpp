@@ -13,7 +13,6 @@ namespace {
 constexpr std::uint32_t kHeaderBytes = 36;
 constexpr std::uint32_t kFramesAreCursors = 1;  // AF_ICON: each frame is a whole .cur file
 constexpr std::uint32_t kSequenced = 2;         // AF_SEQUENCE: a seq chunk gives the order
-constexpr std::uint32_t kJiffiesPerSecond = 60;
 constexpr std::size_t kMostSteps = 4096;
 
 void put_chunk(std::string& out, std::string_view id, std::string_view data) {

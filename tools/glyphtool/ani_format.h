@@ -11,6 +11,8 @@
 
 namespace glyphtool {
 
+inline constexpr std::uint32_t kJiffiesPerSecond = 60;
+
 // A delay in milliseconds as whole jiffies (nearest, at least 1), and back.
 std::uint32_t jiffies_of(std::uint32_t delay_ms);
 std::uint32_t milliseconds_of(std::uint32_t jiffies);

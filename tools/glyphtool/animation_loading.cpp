@@ -40,9 +40,11 @@ Result<Animation> load_animation(const std::string& path, std::optional<Form> fr
                                  std::optional<PixelOffset> hot) {
   std::optional<Form> form = from ? from : form_of_path(path);
   std::optional<Animation> frames;
+  std::optional<std::string> file_bytes;
   if (!form || holds_frames(*form)) {
     const Result<std::string> file = read_file(path);
     if (!file) return file.failure();
+    file_bytes = *file;
     if (!form) form = form_of_content(*file);
     if (form && holds_frames(*form)) {
       Result<Animation> read = frames_of(path, *form, *file);
@@ -51,7 +53,9 @@ Result<Animation> load_animation(const std::string& path, std::optional<Form> fr
     }
   }
   if (!frames) {
-    const Result<shape::CursorShape> one = load_shape(path, from, std::nullopt);
+    // A file already read (standard input can be read only once) is not read again.
+    const Result<shape::CursorShape> one = file_bytes ? shape_of_file(path, *file_bytes, from, std::nullopt)
+                                                      : load_shape(path, from, std::nullopt);
     if (!one) return one.failure();
     frames = still(*one);
   }

@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "tools/glyphtool/animation.h"
+#include "tools/glyphtool/cursor_names.h"
+#include "tools/glyphtool/pixel_grid.h"
 #include "tools/glyphtool/shape_loading.h"
 
 namespace glyphtool {
@@ -37,15 +39,44 @@ std::string cursor_name_problem(std::string_view name) {
   return {};
 }
 
+std::string cursor_name_of_base(std::string_view base) {
+  if (const auto standard = standard_spelling(base)) return std::string(*standard);
+  return lower_case(std::string(base));
+}
+
+std::optional<PixelOffset> grid_pixel(std::string_view text) {
+  const auto comma = text.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const auto number = [](std::string_view digits) -> std::optional<int> {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec != std::errc() || end != digits.data() + digits.size() || value < 0 || value >= kSide)
+      return std::nullopt;
+    return value;
+  };
+  const auto x = number(text.substr(0, comma));
+  const auto y = number(text.substr(comma + 1));
+  if (!x || !y) return std::nullopt;
+  return PixelOffset{*x, *y};
+}
+
 Result<CursorArgument> parse_cursor_argument(std::string_view argument) {
   const auto equals = argument.find('=');
   if (equals == std::string_view::npos) {
     if (argument.empty()) return fail("an empty cursor");
-    CursorArgument cursor{
-        lower_case(base_name(std::string(argument))), {std::string(argument)}, std::nullopt};
+    CursorArgument cursor;
+    cursor.name = cursor_name_of_base(base_name(std::string(argument)));
+    cursor.files = {std::string(argument)};
+    cursor.named_by_file = true;
     return cursor;
   }
-  CursorArgument cursor{std::string(argument.substr(0, equals)), {}, std::nullopt};
+  CursorArgument cursor;
+  cursor.name = std::string(argument.substr(0, equals));
+  if (const auto colon = cursor.name.find(':'); colon != std::string::npos) {
+    cursor.hot = grid_pixel(std::string_view(cursor.name).substr(colon + 1));
+    if (!cursor.hot) return fail("'" + std::string(argument) + "': the hot spot after : is X,Y, each 0..15");
+    cursor.name.resize(colon);
+  }
   std::string_view value = argument.substr(equals + 1);
   const auto at = value.find_last_of('@');
   if (at != std::string_view::npos) {

@@ -3,6 +3,7 @@
 // cursor font's names, and the other names toolkits use for the same pictures. Names
 // that mean one picture form a group; a theme that has one of them links the rest to it.
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ std::span<const NameGroup> cursor_name_groups();
 NameGroup group_of(std::string_view name);
 
 inline bool is_standard_name(std::string_view name) { return !group_of(name).empty(); }
+
+// The standard name that `name` spells in another letter case (X_CURSOR is X_cursor),
+// or nothing when it spells none.
+std::optional<std::string_view> standard_spelling(std::string_view name);
 
 // The Windows pointer roles in the order a scheme lists them, each with the names whose
 // picture fills it, best first.

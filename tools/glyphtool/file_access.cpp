@@ -27,14 +27,17 @@ Result<std::string> read_file(const std::string& path) {
   // O_NONBLOCK keeps the open of a FIFO that no process writes to from waiting for ever;
   // with it cleared again, reading such a FIFO gives end of file at once, so it reads
   // as empty, while a pipe with a writer (as bash's <(...) gives) is read as usual.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const bool standard_input = is_standard_stream(path);
+  const int fd =
+      standard_input ? ::dup(STDIN_FILENO) : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return fail("cannot open: " + reason());
   struct stat info {};
   if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
     ::close(fd);
     return fail("is a directory");
   }
-  if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+  if (const int flags = ::fcntl(fd, F_GETFL);
+      !standard_input && (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0)) {
     const std::string why = "cannot read: " + reason();
     ::close(fd);
     return fail(why);
@@ -63,11 +66,13 @@ Result<std::string> read_file(const std::string& path) {
 }
 
 bool file_exists(const std::string& path) {
+  if (is_standard_stream(path)) return false;
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 bool is_directory(const std::string& path) {
+  if (is_standard_stream(path)) return false;
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
@@ -90,6 +95,18 @@ std::vector<files::FileToWrite> to_write(const std::vector<OutputFile>& files) {
 
 std::string write_files(const std::vector<OutputFile>& files, ReadOnly read_only) {
   return files::write_files(to_write(files), write_rules(read_only));
+}
+
+std::string write_output_files(const std::vector<OutputFile>& files, ReadOnly read_only,
+                               std::ostream& standard_output) {
+  std::vector<OutputFile> on_disk;
+  for (const OutputFile& file : files) {
+    if (is_standard_stream(file.path))
+      standard_output << file.bytes;
+    else
+      on_disk.push_back(file);
+  }
+  return on_disk.empty() ? std::string() : write_files(on_disk, read_only);
 }
 
 std::vector<std::string> write_file_sets(const std::vector<std::vector<OutputFile>>& sets,

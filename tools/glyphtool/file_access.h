@@ -4,14 +4,21 @@
 // when all of a call's files are complete (the safe write of files/).
 
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/glyphtool/result.h"
 
 namespace glyphtool {
 
+// "-" names standard input as an input and standard output as an output, as it does
+// for most tools; a file of that name is "./-".
+inline bool is_standard_stream(std::string_view path) { return path == "-"; }
+
 // Files larger than any pointer format needs (16 MiB) are refused rather than read.
+// "-" reads standard input to its end.
 Result<std::string> read_file(const std::string& path);
 
 bool file_exists(const std::string& path);
@@ -35,6 +42,11 @@ std::string write_files(const std::vector<OutputFile>& files, ReadOnly read_only
 // a reason, or an empty string, for each set in order.
 std::vector<std::string> write_file_sets(const std::vector<std::vector<OutputFile>>& sets,
                                          ReadOnly read_only = ReadOnly::Refuse);
+
+// As write_files, except that a file named "-" goes to `standard_output` (whose failure
+// the caller finds in the stream's state).
+std::string write_output_files(const std::vector<OutputFile>& files, ReadOnly read_only,
+                               std::ostream& standard_output);
 
 // Creates the directory (and its parents) when missing; empty string on success.
 std::string make_directory(const std::string& path);

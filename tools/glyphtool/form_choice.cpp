@@ -77,6 +77,24 @@ std::string_view form_list() {
   return list;
 }
 
+bool form_takes_option(Form form, std::string_view option) {
+  if (option == "--name") return editor_form(form) || form == Form::Asm || form == Form::Xbm;
+  if (option == "--size") return form == Form::Cur;
+  if (option == "--sizes") return form == Form::Cur || form == Form::Xcursor || form == Form::Ani;
+  if (option == "--inverted") return form == Form::Xcursor || form == Form::Xbm || form == Form::Png;
+  return true;
+}
+
+std::string forms_taking_option(std::string_view option) {
+  std::string names;
+  for (int i = 0; i <= static_cast<int>(Form::XcursorConfig); ++i) {
+    const auto form = static_cast<Form>(i);
+    if (form != Form::XcursorConfig && form_takes_option(form, option))
+      names += (names.empty() ? "" : ", ") + std::string(form_name(form));
+  }
+  return names;
+}
+
 std::optional<shape::FileForm> editor_form(Form form) {
   const auto index = static_cast<std::size_t>(form);
   if (index < kEditorForms) return shape::kFileForms[index].form;

@@ -4,6 +4,7 @@
 // first line, so a C form saved as .txt still reads.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "shape/shape_file.h"
@@ -29,6 +30,15 @@ std::string_view output_extension(Form form);
 
 // The names, comma-separated, for messages and help.
 std::string_view form_list();
+
+// Whether writing the form makes use of the option: --name (the form carries the
+// cursor's name), --size (.cur's one image with the shape in its corner), --sizes (the
+// shape scaled to each size), --inverted (the form cannot hold inverted pixels). Any
+// other option is no writing option and goes with every form.
+bool form_takes_option(Form form, std::string_view option);
+
+// The forms that take a writing option, comma-separated, for messages.
+std::string forms_taking_option(std::string_view option);
 
 std::optional<shape::FileForm> editor_form(Form form);
 

@@ -4,7 +4,15 @@ namespace glyphtool {
 
 namespace {
 
-int scaled_coordinate(int at, int size) { return at * size / kSide; }
+// The first pixel of size `size` that shows shape pixel `at`: the smallest x with
+// (x + 0.5) * 16 / size >= at, that is ceil(at * size / 16 - 0.5). Rounding down
+// instead (floor(at * size / 16)) can land on the pixel before, which shows the
+// neighbouring column at most uneven sizes.
+int scaled_coordinate(int at, int size) {
+  if (at <= 0) return 0;
+  const int twice_over = 2 * at * size - kSide;  // 32 * (at * size / 16 - 0.5), positive here
+  return (twice_over + 2 * kSide - 1) / (2 * kSide);
+}
 
 std::optional<int> unscaled_coordinate(int at, int size) {
   // Scaling up never maps two pixels onto one, so at most one source fits.

@@ -1,8 +1,9 @@
 #pragma once
 // The 16x16 shape at any pointer size from 16 to 256. Pixel (x, y) of size S shows the
 // shape pixel (floor((x + 0.5) * 16 / S), floor((y + 0.5) * 16 / S)), the pixel whose
-// square holds its centre, and the hot spot (hx, hy) becomes (floor(hx * S / 16),
-// floor(hy * S / 16)). Whole factors (32, 48...) give plain pixel doubling, tripling...
+// square holds its centre, and the hot spot (hx, hy) becomes the first pixel showing the
+// hot column and row: (ceil(hx * S / 16 - 0.5), ceil(hy * S / 16 - 0.5)). Whole factors
+// (32, 48...) give plain pixel doubling, tripling...
 
 #include <optional>
 #include <vector>

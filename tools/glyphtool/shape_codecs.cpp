@@ -107,7 +107,8 @@ Result<Encoded> encode_shape(Form form, const std::string& path, const shape::Cu
   switch (form) {
     case Form::Cur:
       warn_hot_spot(shape, form, out.warnings);
-      out.files.push_back({path, write_cur(shape, settings.cur_size)});
+      out.files.push_back({path, settings.sizes_given ? write_scaled_cur(shape, settings.xcursor_sizes)
+                                                      : write_cur(shape, settings.cur_size)});
       break;
     case Form::Xcursor: {
       warn_hot_spot(shape, form, out.warnings);
@@ -134,7 +135,8 @@ Result<Encoded> encode_shape(Form form, const std::string& path, const shape::Cu
     case Form::Asm: out.files.push_back({path, write_asm(settings.name, shape)}); break;
     case Form::Ani:
       warn_hot_spot(shape, form, out.warnings);
-      out.files.push_back({path, write_ani(still(shape), kWindowsCursorSizes)});
+      out.files.push_back({path, write_ani(still(shape), settings.sizes_given ? settings.xcursor_sizes
+                                                                              : kWindowsCursorSizes)});
       break;
     case Form::XcursorConfig:
       return fail("an xcursorgen config comes with its pictures: write one with glyphtool extract");

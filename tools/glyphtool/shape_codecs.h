@@ -31,6 +31,7 @@ struct EncodeSettings {
   std::string name;  // cursor name (editor forms, .asm, .xbm identifiers)
   int cur_size = 32;
   std::vector<int> xcursor_sizes;
+  bool sizes_given = false;  // a .cur then holds the shape scaled to each size, and an .ani's frames do
   InvertedAs inverted = InvertedAs::Black;
 };
 

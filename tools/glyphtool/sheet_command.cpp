@@ -10,7 +10,7 @@
 
 namespace glyphtool {
 
-int sheet_command(const Options& o, std::ostream& err) {
+int sheet_command(const Options& o, std::ostream& out, std::ostream& err) {
   std::vector<SheetEntry> entries;
   bool all_read = true;
   for (const std::string& path : o.files) {
@@ -35,7 +35,8 @@ int sheet_command(const Options& o, std::ostream& err) {
     err << "glyphtool: " << printable_name(*o.out) << ": the PNG could not be made\n";
     return kExitFailure;
   }
-  if (const std::string why = write_files({{*o.out, *png}}, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
+  if (const std::string why =
+          write_output_files({{*o.out, *png}}, o.force ? ReadOnly::Replace : ReadOnly::Refuse, out);
       !why.empty()) {
     err << "glyphtool: " << why << "\n";
     return kExitFailure;

@@ -12,9 +12,9 @@ int show_command(const Options& o, std::ostream& out, std::ostream& err) {
     err << "glyphtool: " << printable_name(o.files[0]) << ": " << read.error() << "\n";
     return kExitFailure;
   }
+  // A failed write is told once, by run(), when it flushes standard output.
   out << write_pic(*read);
-  out.flush();
-  return out ? kExitOk : kExitFailure;
+  return kExitOk;
 }
 
 }  // namespace glyphtool
