@@ -33,6 +33,13 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         if not self.quiet:
             super().log_message(*args)
 
+    def handle(self):
+        # A browser that closes a connection it no longer needs is no fault of the site.
+        try:
+            super().handle()
+        except (ConnectionResetError, BrokenPipeError):
+            pass
+
     def do_HEAD(self):
         self.answer(with_body=False)
 

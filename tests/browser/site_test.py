@@ -72,7 +72,7 @@ class Loading(OwnSite):
         total = self.site_table()["glyphwrangler"]["wasmBytes"]
         seen = set()
         deadline = time.monotonic() + 60
-        while self.browser.evaluate("!!document.getElementById('canvas') && document.getElementById('canvas').hidden"):
+        while not self.browser.evaluate("(c => !!c && !c.hidden)(document.getElementById('canvas'))"):
             self.assertLess(time.monotonic(), deadline, "no first picture")
             text = self.browser.evaluate("(l => l && !l.hidden && getComputedStyle(l).display !== 'none'"
                                          " && l.textContent)(document.getElementById('loading'))")
