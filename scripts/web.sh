@@ -26,11 +26,11 @@ mkdir -p "$out"
 
 # The font converter runs during the build, so it is built for this machine, as is the
 # icon maker that draws the favicon and the installed page's icons.
-if [ ! -x "$out/psf_to_cpp" ] || [ platform/font_tools/psf_to_cpp.cpp -nt "$out/psf_to_cpp" ]; then
-  c++ -O2 -std=c++20 platform/font_tools/psf_to_cpp.cpp -lz -o "$out/psf_to_cpp"
+if [ ! -x "$out/psf_to_cpp" ] || [ font/psf_to_cpp.cpp -nt "$out/psf_to_cpp" ]; then
+  c++ -O2 -std=c++20 font/psf_to_cpp.cpp -lz -o "$out/psf_to_cpp"
 fi
-icon_sources=(packaging/make_icon.cpp platform/app_icon.cpp shape/cursor_shape.cpp)
-if [ ! -x "$out/make_icon" ] || [ -n "$(find "${icon_sources[@]}" platform/app_icon.h -newer "$out/make_icon")" ]; then
+icon_sources=(packaging/make_icon.cpp platform/hosts/app_icon.cpp shape/cursor_shape.cpp)
+if [ ! -x "$out/make_icon" ] || [ -n "$(find "${icon_sources[@]}" platform/hosts/app_icon.h -newer "$out/make_icon")" ]; then
   c++ -O2 -std=c++20 -I. "${icon_sources[@]}" -lpng -o "$out/make_icon"
 fi
 mkdir -p "$out/icons"
