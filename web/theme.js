@@ -235,11 +235,29 @@
     }
   });
 
+  // ---- glyphtool's module. The site's build names its files by their content (the
+  // page's table); the source's page uses the plain names.
+  function loadGlyphtool() {
+    let files = { js: 'glyphtool.js', wasm: 'glyphtool.wasm' };
+    try {
+      files = JSON.parse(document.getElementById('site-files').textContent).glyphtool || files;
+    } catch (error) { /* the plain names */ }
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = files.js;
+      script.onerror = () => reject(new Error(files.js + ' is missing: build the site again with scripts/web.sh.'));
+      script.onload = () => GlyphtoolModule({
+        locateFile: (path) => path.endsWith('.wasm') ? files.wasm : path,
+        print: () => {},
+        printErr: (text) => console.warn(text),
+      }).then(resolve, reject);
+      document.body.append(script);
+    });
+  }
+
   // ---- Start: glyphtool and the folder together.
   async function start() {
-    const [files, module] = await Promise.all([storedFiles(), GlyphtoolModule({
-      print: () => {}, printErr: (text) => console.warn(text),
-    })]);
+    const [files, module] = await Promise.all([storedFiles(), loadGlyphtool()]);
     tool = module;
     const FS = tool.FS;
     FS.mkdir('/in');
