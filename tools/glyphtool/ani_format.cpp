@@ -83,7 +83,7 @@ std::string write_ani(const Animation& frames, const std::vector<int>& sizes) {
   return out;
 }
 
-Result<Animation> read_ani(std::string_view bytes) {
+Result<Animation> read_ani(std::string_view bytes, const CursorReader& read_frame) {
   if (!looks_like_ani(bytes)) return fail("not a Windows animated cursor (RIFF ACON)");
   const auto riff_size = get_u32(bytes, 4);
   if (!riff_size || *riff_size < 4 || *riff_size > bytes.size() - 8)
@@ -134,7 +134,8 @@ Result<Animation> read_ani(std::string_view bytes) {
     const auto jiffies = rate ? get_u32(*rate, 4 * step) : display_rate;
     if (!jiffies) return fail("the rate chunk is cut short");
     if (!shapes[frame]) {
-      const Result<shape::CursorShape> cursor = read_scaled_cur(icons[frame], SingleImage::Scaled);
+      const Result<shape::CursorShape> cursor =
+          read_frame ? read_frame(icons[frame]) : read_scaled_cur(icons[frame], SingleImage::Scaled);
       if (!cursor) return fail("frame " + std::to_string(frame + 1) + ": " + cursor.error());
       shapes[frame] = *cursor;
     }
