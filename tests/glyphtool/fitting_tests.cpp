@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/glyphtool/test_support.h"
-#include "tools/glyphtool/byte_order.h"
-#include "tools/glyphtool/fitting.h"
-#include "tools/glyphtool/pixel_grid.h"
-#include "tools/glyphtool/png_codec.h"
-#include "tools/glyphtool/scaled_cur.h"
-#include "tools/glyphtool/shape_codecs.h"
+#include "tools/glyphtool/formats/byte_order.h"
+#include "tools/glyphtool/formats/fitting.h"
+#include "tools/glyphtool/formats/pixel_grid.h"
+#include "tools/glyphtool/formats/png_codec.h"
+#include "tools/glyphtool/formats/scaled_cur.h"
+#include "tools/glyphtool/formats/shape_codecs.h"
 
 namespace glyphtool {
 namespace {

@@ -1,11 +1,11 @@
 // animate: an animated cursor from frames, as .ani or as Xcursor.
 
-#include "tools/glyphtool/ani_format.h"
-#include "tools/glyphtool/animation_loading.h"
+#include "tools/glyphtool/formats/ani_format.h"
+#include "tools/glyphtool/formats/animation_loading.h"
 #include "tools/glyphtool/commands.h"
-#include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/theme_plan.h"
-#include "tools/glyphtool/xcursor_animation.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/theme/theme_plan.h"
+#include "tools/glyphtool/formats/xcursor_animation.h"
 
 namespace glyphtool {
 
@@ -25,8 +25,15 @@ int animate_command(const Options& o, std::ostream& standard_output, std::ostrea
     return kExitFailure;
   }
 
+  const bool ani = form_of_path(out) == Form::Ani;
+  const std::uint64_t size = ani ? ani_bytes(*read, windows_sizes(o.xcursor_sizes))
+                                 : xcursor_animation_bytes(*read, o.xcursor_sizes);
+  if (const std::string why = too_large_output(size); !why.empty()) {
+    err << "glyphtool: " << printable_name(out) << ": " << why << "; nothing written\n";
+    return kExitFailure;
+  }
   std::string bytes;
-  if (form_of_path(out) == Form::Ani) {
+  if (ani) {
     bytes = write_ani(*read, windows_sizes(o.xcursor_sizes));
   } else {
     Animation plain = *read;

@@ -5,17 +5,21 @@
 #include <cctype>
 #include <map>
 
+#include "tools/glyphtool/formats/animation.h"
 #include "tools/glyphtool/commands.h"
-#include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/png_codec.h"
-#include "tools/glyphtool/premultiplied.h"
-#include "tools/glyphtool/shape_loading.h"
-#include "tools/glyphtool/xcursor_images.h"
-#include "tools/glyphtool/xcursorgen_config.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/formats/png_codec.h"
+#include "tools/glyphtool/formats/premultiplied.h"
+#include "tools/glyphtool/formats/shape_loading.h"
+#include "tools/glyphtool/formats/xcursor_images.h"
+#include "tools/glyphtool/formats/xcursorgen_config.h"
 
 namespace glyphtool {
 
 namespace {
+
+// As many images as a cursor of the most frames at the five sizes a theme has by default.
+constexpr std::size_t kMostExtractedImages = 5 * kMostFrames;
 
 // A colour brighter than its alpha has no straight form: the nearest is taken.
 Rgba nearest_straight(std::uint32_t argb) {
@@ -56,6 +60,19 @@ int extract_command(const Options& o, std::ostream& err) {
 
   std::map<std::uint32_t, int> per_size;
   for (const XcursorImage& image : xcursor->images) ++per_size[image.nominal_size];
+  // A file of a few megabytes may name one small image a hundred thousand times: counted
+  // before anything is made, each size as one cursor's frames, and all of them as that
+  // many frames at glyphtool's five sizes.
+  for (const auto& [size, count] : per_size)
+    if (const std::string why = too_many_frames(static_cast<std::size_t>(count)); !why.empty()) {
+      err << "glyphtool: " << shown << ": size " << size << " has " << why << "; nothing written\n";
+      return kExitFailure;
+    }
+  if (xcursor->images.size() > kMostExtractedImages) {
+    err << "glyphtool: " << shown << ": " << xcursor->images.size() << " images, more than the "
+        << kMostExtractedImages << " extract writes; nothing written\n";
+    return kExitFailure;
+  }
   std::map<std::uint32_t, int> seen;
   const std::string base = config_safe(base_name(in));
   std::string dir = *o.out_dir;
@@ -92,7 +109,9 @@ int extract_command(const Options& o, std::ostream& err) {
     err << "glyphtool: " << why << "\n";
     return kExitFailure;
   }
-  if (const std::string why = write_files(files, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
+  // The names are made up here, so whatever is planted under them is never written into.
+  if (const std::string why =
+          write_made_up_file_sets({std::move(files)}, o.force ? ReadOnly::Replace : ReadOnly::Refuse).front();
       !why.empty()) {
     err << "glyphtool: " << why << "\n";
     return kExitFailure;
