@@ -10,7 +10,7 @@
 #include "files/printable_name.h"
 
 #include "tools/glyphtool/options.h"
-#include "tools/glyphtool/shape_codecs.h"
+#include "tools/glyphtool/formats/shape_codecs.h"
 
 namespace glyphtool {
 
