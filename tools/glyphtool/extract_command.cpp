@@ -7,6 +7,8 @@
 
 #include "tools/glyphtool/formats/animation.h"
 #include "tools/glyphtool/commands.h"
+#include "tools/glyphtool/theme/theme_extraction.h"
+#include "tools/glyphtool/theme/theme_file.h"
 #include "tools/glyphtool/formats/file_access.h"
 #include "tools/glyphtool/formats/png_codec.h"
 #include "tools/glyphtool/formats/premultiplied.h"
@@ -39,11 +41,40 @@ std::string config_safe(std::string name) {
   return name.empty() ? std::string("cursor") : name;
 }
 
+// A theme folder as DIR/theme.txt and its pictures.
+int extract_theme(const Options& o, std::ostream& err) {
+  const Result<ExtractedTheme> theme = extract_theme_folder(o.files[0]);
+  if (!theme) {
+    err << "glyphtool: " << theme.error() << "; nothing written\n";
+    return kExitFailure;
+  }
+  std::string dir = *o.out_dir;
+  if (dir.back() != '/') dir += '/';
+  std::vector<OutputFile> files = theme->pictures;
+  for (OutputFile& file : files) file.path = dir + file.path;
+  files.push_back({dir + "theme.txt", write_theme_file(theme->theme)});
+  if (const std::string why = make_directory(*o.out_dir); !why.empty()) {
+    err << "glyphtool: " << why << "\n";
+    return kExitFailure;
+  }
+  if (const std::string why = write_files(files, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
+      !why.empty()) {
+    err << "glyphtool: " << why << "\n";
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
 }  // namespace
 
 int extract_command(const Options& o, std::ostream& err) {
   const std::string& in = o.files[0];
   const std::string shown = printable_name(in);
+  if (is_directory(in)) {
+    if (is_theme_folder(in)) return extract_theme(o, err);
+    err << "glyphtool: " << shown << ": a folder that is no theme (neither cursors/ nor install.inf in it)\n";
+    return kExitFailure;
+  }
   const Result<std::string> file = read_file(in);
   if (!file) {
     err << "glyphtool: " << shown << ": " << file.error() << "\n";

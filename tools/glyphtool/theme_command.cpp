@@ -27,15 +27,23 @@ struct Wanted {
 };
 
 // The frames of one cursor: one file as it reads, or the listed frames with their times.
-Result<Animation> load_cursor(const Wanted& wanted, const Options& o) {
+// Warnings of reading are added to `read_warnings` as "FILE: warning: why".
+Result<Animation> load_cursor(const Wanted& wanted, const Options& o,
+                              std::vector<std::string>& read_warnings) {
   const CursorArgument& cursor = wanted.cursor;
   const std::optional<PixelOffset> hot = cursor.hot ? cursor.hot : o.hot;
   if (wanted.delays.empty()) {
-    if (cursor.files.size() == 1 && !cursor.delay_ms) return load_animation(cursor.files[0], o.from, hot);
+    if (cursor.files.size() == 1 && !cursor.delay_ms) {
+      std::vector<std::string> own;
+      Result<Animation> read = load_animation(cursor.files[0], o.from, hot, fitting_of(o), &own);
+      for (const std::string& warning : own)
+        read_warnings.push_back(printable_name(cursor.files[0]) + ": warning: " + warning);
+      return read;
+    }
     if (!cursor.delay_ms) return fail("several frames need a frame time");
-    return load_frames(cursor.files, *cursor.delay_ms, o.from, hot);
+    return load_frames(cursor.files, *cursor.delay_ms, o.from, hot, fitting_of(o), &read_warnings);
   }
-  Result<Animation> frames = load_frames(cursor.files, 0, o.from, hot);
+  Result<Animation> frames = load_frames(cursor.files, 0, o.from, hot, fitting_of(o), &read_warnings);
   if (!frames) return frames;
   if (wanted.delays.size() != 1 && wanted.delays.size() != frames->size())
     return fail(std::to_string(wanted.delays.size()) + " frame times for " + std::to_string(frames->size()) +
@@ -43,16 +51,6 @@ Result<Animation> load_cursor(const Wanted& wanted, const Options& o) {
   for (std::size_t i = 0; i < frames->size(); ++i)
     (*frames)[i].delay_ms = wanted.delays[wanted.delays.size() == 1 ? 0 : i];
   return frames;
-}
-
-// A bare editor data file whose file name is no standard name (DOS names are short:
-// SBHDBL.TXT) is the standard cursor its name line names, if it names one.
-void name_by_content(CursorArgument& cursor) {
-  if (!cursor.named_by_file || is_standard_name(cursor.name)) return;
-  const Result<std::string> bytes = read_file(cursor.files[0]);
-  if (!bytes) return;  // reported when the file is read for its shape
-  if (const auto held = data_file_cursor_name(*bytes))
-    if (const auto standard = standard_spelling(*held)) cursor.name = std::string(*standard);
 }
 
 // The cursors a theme file lists, their files taken from its folder.
@@ -158,7 +156,9 @@ int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
   for (const Wanted& one : wanted) {
     const CursorArgument& cursor = one.cursor;
     const std::string shown = printable_name(cursor.files.size() == 1 ? cursor.files[0] : cursor.name);
-    const Result<Animation> read = load_cursor(one, o);
+    std::vector<std::string> read_warnings;
+    const Result<Animation> read = load_cursor(one, o, read_warnings);
+    for (const std::string& line : read_warnings) warnings(o, err) << "glyphtool: " << line << "\n";
     if (!read) {
       unread.push_back(shown + ": " + read.error());
       continue;
