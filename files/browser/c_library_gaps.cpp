@@ -23,4 +23,3 @@ extern "C" ssize_t getrandom(void* buffer, std::size_t length, unsigned /*flags*
 // It lacks syncfs too, with which the file services flush their temporaries. The folder
 // is in memory; what keeps it is the page storing it after each write.
 extern "C" int syncfs(int /*fd*/) { return 0; }
-
