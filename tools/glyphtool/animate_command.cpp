@@ -22,8 +22,15 @@ int animate_command(const Options& o, std::ostream& standard_output, std::ostrea
     return kExitFailure;
   }
 
+  const bool ani = form_of_path(out) == Form::Ani;
+  const std::uint64_t size = ani ? ani_bytes(*read, windows_sizes(o.xcursor_sizes))
+                                 : xcursor_animation_bytes(*read, o.xcursor_sizes);
+  if (const std::string why = too_large_output(size); !why.empty()) {
+    err << "glyphtool: " << printable_name(out) << ": " << why << "; nothing written\n";
+    return kExitFailure;
+  }
   std::string bytes;
-  if (form_of_path(out) == Form::Ani) {
+  if (ani) {
     bytes = write_ani(*read, windows_sizes(o.xcursor_sizes));
   } else {
     Animation plain = *read;

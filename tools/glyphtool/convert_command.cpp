@@ -71,7 +71,11 @@ bool write_pending(std::vector<std::vector<OutputFile>>& pending, const Options&
     return true;
   }
   bool all_written = true;
-  for (const std::string& why : write_file_sets(pending, o.force ? ReadOnly::Replace : ReadOnly::Refuse)) {
+  const ReadOnly read_only = o.force ? ReadOnly::Replace : ReadOnly::Refuse;
+  // With --out-dir the names are made up here: whatever is planted under them is never
+  // written into.
+  for (const std::string& why :
+       o.out_dir ? write_made_up_file_sets(pending, read_only) : write_file_sets(pending, read_only)) {
     if (why.empty()) continue;
     err << "glyphtool: " << why << "\n";
     all_written = false;

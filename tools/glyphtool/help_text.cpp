@@ -72,6 +72,11 @@ constexpr std::array<CommandHelp, 8> kCommandHelp = {{
     {Command::Extract, R"(  extract FILE.xcursor --out-dir DIR
         every image as DIR/BASE-SIZE[-N].png and DIR/BASE.cfg, the xcursorgen
         config that builds the same file again (cd DIR; xcursorgen BASE.cfg OUT)
+  extract THEME-FOLDER --out-dir DIR
+        a theme folder (or a Windows set with its install.inf) as DIR/theme.txt
+        and a picture per frame (PNG, or the editor's data file where frames
+        differ in hot spot or hold inverted pixels); theme --theme-file
+        DIR/theme.txt makes the theme again
 )"},
     {Command::Sheet, R"(  sheet --out SHEET.png FILE...
         a preview: every shape at 1x and 4x on light and dark, named, the hot

@@ -13,16 +13,21 @@ namespace glyphtool {
 
 inline constexpr std::uint32_t kJiffiesPerSecond = 60;
 
-// A delay in milliseconds as whole jiffies (nearest, at least 1), and back.
+// A delay in milliseconds as whole jiffies (nearest, at least 1), and back; counted wide,
+// so that no time wraps.
 std::uint32_t jiffies_of(std::uint32_t delay_ms);
-std::uint32_t milliseconds_of(std::uint32_t jiffies);
+std::uint64_t milliseconds_of(std::uint32_t jiffies);
+
+// The size of the file write_ani makes, worked out without making it.
+std::uint64_t ani_bytes(const Animation& frames, const std::vector<int>& sizes);
 
 // Every frame a cursor of the given sizes (scaled_cur.h).
 std::string write_ani(const Animation& frames, const std::vector<int>& sizes);
 
 // The steps in playing order (a seq chunk repeats frames), each with its delay in
 // milliseconds (0 when there is only one step: a still pointer); a frame's cursor read
-// by read_scaled_cur.
+// by read_scaled_cur. More than kMostFrames steps are refused, and so are times of 0 or
+// longer than kLongestDelayMs, which no Xcursor delay holds.
 Result<Animation> read_ani(std::string_view bytes);
 
 inline bool looks_like_ani(std::string_view bytes) {

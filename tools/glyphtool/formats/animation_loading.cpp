@@ -59,6 +59,7 @@ Result<Animation> load_animation(const std::string& path, std::optional<Form> fr
     if (!one) return one.failure();
     frames = still(*one);
   }
+  if (const std::string why = too_many_frames(frames->size()); !why.empty()) return fail(why);
   if (hot)
     for (Frame& frame : *frames) set_hot_spot_from_offset(frame.shape, *hot);
   return *frames;
@@ -72,6 +73,8 @@ Result<Animation> load_frames(const std::vector<std::string>& paths, std::uint32
     if (!one) return fail(files::printable_name(path) + ": " + one.error());
     for (Frame& frame : *one) frame.delay_ms = delay_ms;
     all.insert(all.end(), one->begin(), one->end());
+    if (const std::string why = too_many_frames(all.size()); !why.empty())
+      return fail("the frames make " + why);
   }
   return all;
 }
