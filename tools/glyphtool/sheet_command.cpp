@@ -14,7 +14,9 @@ int sheet_command(const Options& o, std::ostream& out, std::ostream& err) {
   std::vector<SheetEntry> entries;
   bool all_read = true;
   for (const std::string& path : o.files) {
-    const Result<Animation> read = load_animation(path, o.from, o.hot);
+    std::vector<std::string> read_warnings;
+    const Result<Animation> read = load_animation(path, o.from, o.hot, fitting_of(o), &read_warnings);
+    tell_warnings(o, err, printable_name(path), read_warnings);
     if (!read) {
       err << "glyphtool: " << printable_name(path) << ": " << read.error() << "\n";
       all_read = false;

@@ -27,15 +27,23 @@ struct Wanted {
 };
 
 // The frames of one cursor: one file as it reads, or the listed frames with their times.
-Result<Animation> load_cursor(const Wanted& wanted, const Options& o) {
+// Warnings of reading are added to `read_warnings` as "FILE: warning: why".
+Result<Animation> load_cursor(const Wanted& wanted, const Options& o,
+                              std::vector<std::string>& read_warnings) {
   const CursorArgument& cursor = wanted.cursor;
   const std::optional<PixelOffset> hot = cursor.hot ? cursor.hot : o.hot;
   if (wanted.delays.empty()) {
-    if (cursor.files.size() == 1 && !cursor.delay_ms) return load_animation(cursor.files[0], o.from, hot);
+    if (cursor.files.size() == 1 && !cursor.delay_ms) {
+      std::vector<std::string> own;
+      Result<Animation> read = load_animation(cursor.files[0], o.from, hot, fitting_of(o), &own);
+      for (const std::string& warning : own)
+        read_warnings.push_back(printable_name(cursor.files[0]) + ": warning: " + warning);
+      return read;
+    }
     if (!cursor.delay_ms) return fail("several frames need a frame time");
-    return load_frames(cursor.files, *cursor.delay_ms, o.from, hot);
+    return load_frames(cursor.files, *cursor.delay_ms, o.from, hot, fitting_of(o), &read_warnings);
   }
-  Result<Animation> frames = load_frames(cursor.files, 0, o.from, hot);
+  Result<Animation> frames = load_frames(cursor.files, 0, o.from, hot, fitting_of(o), &read_warnings);
   if (!frames) return frames;
   if (wanted.delays.size() != 1 && wanted.delays.size() != frames->size())
     return fail(std::to_string(wanted.delays.size()) + " frame times for " + std::to_string(frames->size()) +
@@ -158,7 +166,9 @@ int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
   for (const Wanted& one : wanted) {
     const CursorArgument& cursor = one.cursor;
     const std::string shown = printable_name(cursor.files.size() == 1 ? cursor.files[0] : cursor.name);
-    const Result<Animation> read = load_cursor(one, o);
+    std::vector<std::string> read_warnings;
+    const Result<Animation> read = load_cursor(one, o, read_warnings);
+    for (const std::string& line : read_warnings) warnings(o, err) << "glyphtool: " << line << "\n";
     if (!read) {
       unread.push_back(shown + ": " + read.error());
       continue;

@@ -28,9 +28,9 @@ Result<Files> one_file(const std::string& path, std::string bytes) { return File
 // The editor's four forms, through the rows of shape/file_forms.h.
 
 template <shape::FileForm F>
-Result<shape::CursorShape> read_editor_form(FormSource source, const SourceBytes& in) {
+Result<shape::CursorShape> read_editor_form(const SourceBytes& in, const ReadSettings& how) {
   const std::string title(shape::file_form_row(F).title);
-  if (source == FormSource::Named) {
+  if (how.source == FormSource::Named) {
     if (auto shape = shape::read_shape_file(F, in.bytes)) return *shape;
     return fail("not a valid " + title);
   }
@@ -87,18 +87,49 @@ bool looks_like_cur(std::string_view bytes) {
 
 bool looks_like_xcursor(std::string_view bytes) { return bytes.starts_with("Xcur"); }
 
+// A read that failed: when the reason is an image too large for the grid, it is fitted
+// under --fit and otherwise refused naming the option; any other failure stays as it is.
+template <typename ReadPicture>
+Result<shape::CursorShape> fitted_or_refused(Result<shape::CursorShape> read, const ReadPicture& read_picture,
+                                             Fitting fitting, std::vector<std::string>* warnings) {
+  if (read) return read;
+  const Result<CursorPicture> picture = read_picture();
+  if (!picture || !needs_fitting(*picture)) return read;
+  if (fitting == Fitting::Refuse) return fail(read.error() + "; --fit scales it to 16x16");
+  if (warnings != nullptr) warnings->push_back(fitted_warning(*picture));
+  return fit_picture(*picture);
+}
+
+Result<shape::CursorShape> read_cur_file(const SourceBytes& in, const ReadSettings& how) {
+  return fitted_or_refused(
+      read_scaled_cur(in.bytes, SingleImage::Corner), [&] { return read_cur_picture(in.bytes); }, how.fitting,
+      how.warnings);
+}
+
 // A still cursor whose sizes are no whole multiple of 16 (24, 40...) reads back by the
 // size rule.
-Result<shape::CursorShape> read_xcursor_file(FormSource, const SourceBytes& in) {
+Result<shape::CursorShape> read_xcursor_file(const SourceBytes& in, const ReadSettings& how) {
   Result<shape::CursorShape> read = read_xcursor(in.bytes);
   if (read) return read;
   const Result<Animation> frames = read_xcursor_animation(in.bytes);
   if (frames && frames->size() == 1) return frames->front().shape;
-  return read;
+  return fitted_or_refused(
+      std::move(read), [&] { return read_xcursor_picture(in.bytes); }, how.fitting, how.warnings);
 }
 
-Result<shape::CursorShape> read_ani_file(FormSource, const SourceBytes& in) {
-  Result<Animation> ani = read_ani(in.bytes);
+Result<shape::CursorShape> read_png_file(const SourceBytes& in, const ReadSettings& how) {
+  int blended = 0;
+  Result<shape::CursorShape> read = read_png(in.bytes, &blended);
+  if (read && blended > 0 && how.warnings != nullptr)
+    how.warnings->push_back(std::to_string(blended) + (blended == 1 ? " pixel is" : " pixels are") +
+                            " grey, coloured or half transparent: read as black, white or transparent by"
+                            " threshold");
+  return fitted_or_refused(
+      std::move(read), [&] { return read_png_picture(in.bytes); }, how.fitting, how.warnings);
+}
+
+Result<shape::CursorShape> read_ani_file(const SourceBytes& in, const ReadSettings& how) {
+  Result<Animation> ani = read_ani_frames(in.bytes, how.fitting, how.warnings);
   if (!ani) return ani.failure();
   if (ani->size() > 1)
     return fail("the .ani holds " + std::to_string(ani->size()) +
@@ -129,7 +160,7 @@ const FormatRow kFormats[] = {
      "cur",
      "Windows cursor, all four pixel kinds",
      {SniffBy::Signature, looks_like_cur},
-     [](FormSource, const SourceBytes& in) { return read_scaled_cur(in.bytes, SingleImage::Corner); },
+     read_cur_file,
      [](const std::string& path, const shape::CursorShape& shape, const EncodeSettings& settings) {
        return one_file(path, settings.sizes_given ? write_scaled_cur(shape, settings.xcursor_sizes)
                                                   : write_cur(shape, settings.cur_size));
@@ -156,7 +187,7 @@ const FormatRow kFormats[] = {
      "xbm",
      "X bitmap, mask in NAME_mask.xbm",
      {SniffBy::Nothing, nullptr},
-     [](FormSource, const SourceBytes& in) { return read_xbm(in.bytes, in.companion); },
+     [](const SourceBytes& in, const ReadSettings&) { return read_xbm(in.bytes, in.companion); },
      write_xbm_pair,
      xbm_mask_path,
      HotSpotKind::PixelOffset,
@@ -167,7 +198,7 @@ const FormatRow kFormats[] = {
      "png",
      "16x16 RGBA picture",
      {SniffBy::Signature, looks_like_png},
-     [](FormSource, const SourceBytes& in) { return read_png(in.bytes); },
+     read_png_file,
      write_png_file,
      nullptr,
      HotSpotKind::None,
@@ -178,7 +209,7 @@ const FormatRow kFormats[] = {
      "pic",
      "the picture show prints",
      {SniffBy::Nothing, nullptr},
-     [](FormSource, const SourceBytes& in) { return read_pic(in.bytes); },
+     [](const SourceBytes& in, const ReadSettings&) { return read_pic(in.bytes); },
      [](const std::string& path, const shape::CursorShape& shape, const EncodeSettings&) {
        return one_file(path, write_pic(shape));
      },
@@ -191,7 +222,7 @@ const FormatRow kFormats[] = {
      "asm",
      "nasm source with dw lines",
      {SniffBy::Nothing, nullptr},
-     [](FormSource, const SourceBytes& in) { return read_asm(in.bytes); },
+     [](const SourceBytes& in, const ReadSettings&) { return read_asm(in.bytes); },
      [](const std::string& path, const shape::CursorShape& shape, const EncodeSettings& settings) {
        return one_file(path, write_asm(settings.name, shape));
      },
@@ -220,7 +251,7 @@ const FormatRow kFormats[] = {
      "cfg",
      "xcursorgen config (SIZE XHOT YHOT FILE.png [DELAY] lines)",
      {SniffBy::Lines, looks_like_xcursorgen_config},
-     [](FormSource, const SourceBytes&) -> Result<shape::CursorShape> {
+     [](const SourceBytes&, const ReadSettings&) -> Result<shape::CursorShape> {
        return fail("an xcursorgen config is read with the pictures it names");
      },
      [](const std::string&, const shape::CursorShape&, const EncodeSettings&) -> Result<Files> {
@@ -277,6 +308,22 @@ std::string wrapped(std::string_view text, std::size_t width) {
 }  // namespace
 
 std::span<const FormatRow> format_table() { return kFormats; }
+
+Result<Animation> read_ani_frames(std::string_view bytes, Fitting fitting,
+                                  std::vector<std::string>* warnings) {
+  std::vector<std::string> fitted;
+  const auto read_frame = [&](std::string_view cur) {
+    return fitted_or_refused(
+        read_scaled_cur(cur, SingleImage::Scaled), [&] { return read_cur_picture(cur); }, fitting, &fitted);
+  };
+  Result<Animation> read = read_ani(bytes, read_frame);
+  // One warning for the whole animation, however many frames were fitted.
+  if (read && !fitted.empty() && warnings != nullptr)
+    warnings->push_back(fitted.front() + (fitted.size() > 1
+                                              ? " in each of " + std::to_string(fitted.size()) + " frames"
+                                              : ""));
+  return read;
+}
 
 const FormatRow& format_row(Form form) { return kFormats[static_cast<std::size_t>(form)]; }
 

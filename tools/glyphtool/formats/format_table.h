@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shape/cursor_shape.h"
+#include "tools/glyphtool/formats/animation.h"
 #include "tools/glyphtool/formats/file_access.h"
 #include "tools/glyphtool/formats/form_choice.h"
 #include "tools/glyphtool/formats/inverted_pixels.h"
@@ -25,6 +26,17 @@ enum class FormSource { Named, Extension };
 struct SourceBytes {
   std::string_view bytes;
   std::optional<std::string_view> companion;  // the mask of an .xbm, when found
+};
+
+// --fit: an image too large for the grid (Xcursor, .cur, an .ani's frames, PNG) is
+// scaled down to it (fitting.h) rather than refused.
+enum class Fitting { Refuse, Fit };
+
+struct ReadSettings {
+  FormSource source = FormSource::Named;
+  Fitting fitting = Fitting::Refuse;
+  // What was read by a threshold or fitted, one line each (no "warning:" prefix); may be null.
+  std::vector<std::string>* warnings = nullptr;
 };
 
 struct EncodeSettings {
@@ -70,7 +82,7 @@ struct FormatRow {
   Sniff sniff;
   // A named format (--from) is read strictly; one taken from the extension may be
   // corrected by the content (the editor's forms by their first line).
-  Result<shape::CursorShape> (*read)(FormSource source, const SourceBytes& in);
+  Result<shape::CursorShape> (*read)(const SourceBytes& in, const ReadSettings& how);
   // The files written for `path`; a failure means nothing may be written.
   Result<std::vector<OutputFile>> (*write)(const std::string& path, const shape::CursorShape& shape,
                                            const EncodeSettings& settings);
@@ -95,5 +107,9 @@ const FormatRow& format_row(Form form);
 
 // The "Forms" part of --help, made from the rows.
 std::string forms_help();
+
+// Every step of an .ani, each frame's cursor read as a .cur inside an animation is read.
+Result<Animation> read_ani_frames(std::string_view bytes, Fitting fitting,
+                                  std::vector<std::string>* warnings);
 
 }  // namespace glyphtool

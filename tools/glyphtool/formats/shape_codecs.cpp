@@ -28,8 +28,9 @@ shape::CursorShape without_inverted(const shape::CursorShape& shape, Form form, 
 
 }  // namespace
 
-Result<shape::CursorShape> decode_shape(Form form, FormSource source, const SourceBytes& in) {
-  return format_row(form).read(source, in);
+Result<shape::CursorShape> decode_shape(Form form, FormSource source, const SourceBytes& in, Fitting fitting,
+                                        std::vector<std::string>* warnings) {
+  return format_row(form).read(in, {source, fitting, warnings});
 }
 
 Result<Encoded> encode_shape(Form form, const std::string& path, const shape::CursorShape& shape,

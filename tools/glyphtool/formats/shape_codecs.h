@@ -16,8 +16,12 @@ namespace glyphtool {
 
 // A named form (--from) is read strictly. A form taken from the extension is, for the
 // editor's four forms, checked against the first line: the form the signature line shows
-// is tried first, then the extension's.
-Result<shape::CursorShape> decode_shape(Form form, FormSource source, const SourceBytes& in);
+// is tried first, then the extension's. An image that is too large is refused naming
+// --fit, or with Fitting::Fit scaled down. What was read by a threshold or fitted is
+// added to `warnings` (one line each, no "warning:" prefix), when given.
+Result<shape::CursorShape> decode_shape(Form form, FormSource source, const SourceBytes& in,
+                                        Fitting fitting = Fitting::Refuse,
+                                        std::vector<std::string>* warnings = nullptr);
 
 struct Encoded {
   std::vector<OutputFile> files;
