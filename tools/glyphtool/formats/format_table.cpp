@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "files/printable_name.h"
 #include "shape/file_forms.h"
 #include "shape/shape_file.h"
 #include "tools/glyphtool/formats/ani_format.h"
@@ -52,7 +53,7 @@ Result<Files> write_editor_form(const std::string& path, const shape::CursorShap
   if (settings.name.find(',') != std::string::npos) problem = "holds a comma";
   if (settings.name.find_first_of("\r\n") != std::string::npos) problem = "holds a line break";
   if (!problem.empty())
-    return fail("the cursor name '" + settings.name + "' " + problem +
+    return fail("the cursor name '" + files::printable_name(settings.name) + "' " + problem +
                 ", which the editor's files cannot carry; " + "choose another with --name");
   return one_file(path, shape::write_shape_file(F, settings.name, shape));
 }
