@@ -1,7 +1,7 @@
 # The install: `cmake --install` into a scratch prefix puts the five programs, the icon in
 # the desktop's sizes, a desktop entry that desktop-file-validate takes without a word,
-# and a man page per program that man reads without a warning; `--strip` gives programs
-# with no symbol table.
+# a man page per program that man reads without a warning, and the sample pointers, each
+# read by the installed glyphtool; `--strip` gives programs with no symbol table.
 # Usage: bash install_test.sh BUILD_DIR
 set -euo pipefail
 BUILD=$(cd "$1" && pwd)
@@ -41,7 +41,7 @@ exec_line=$(sed -n 's/^Exec=//p' "$entry")
 case " $exec_line " in *" --user-dir "*) ;; *) fail "the entry runs '$exec_line' without --user-dir" ;; esac
 
 for program in $PROGRAMS; do
-  page=$prefix/share/man/man1/$program.1
+  page=$prefix/share/man/man1/$program.1.gz
   [ -f "$page" ] || fail "no man page for $program"
   MANWIDTH=80 man --warnings -l "$page" >"$TMP/page.txt" 2>"$TMP/man.log" || fail "man -l $program.1"
   [ ! -s "$TMP/man.log" ] || fail "man warns about $program.1: $(cat "$TMP/man.log")"
@@ -50,9 +50,18 @@ for program in $PROGRAMS; do
 done
 # The window programs' pages say where files go.
 for program in $WINDOW_PROGRAMS; do
-  MANWIDTH=200 man -l "$prefix/share/man/man1/$program.1" 2>/dev/null >"$TMP/page.txt"
+  MANWIDTH=200 man -l "$prefix/share/man/man1/$program.1.gz" 2>/dev/null >"$TMP/page.txt"
   grep -q -- "--dir DIR" "$TMP/page.txt" && grep -q "Pictures" "$TMP/page.txt" ||
     fail "$program.1 does not say where files go"
+done
+
+# The samples, where the README and the man page say, every one a shape glyphtool reads.
+samples=$prefix/share/glyphwrangler/samples
+for sample in ARROW HAND2 XTERM CROSSHAIR WAIT1 WAIT2 WAIT3 WAIT4; do
+  [ -f "$samples/$sample.TXT" ] || fail "no sample $sample.TXT in share/glyphwrangler/samples"
+  "$prefix/bin/glyphtool" show "$samples/$sample.TXT" >"$TMP/shape.txt" 2>"$TMP/show.log" ||
+    fail "glyphtool cannot read the installed $sample.TXT: $(cat "$TMP/show.log")"
+  [ "$(wc -l <"$TMP/shape.txt")" = 17 ] || fail "$sample.TXT does not show as 16 rows and a hot spot"
 done
 
 # Stripped: no symbol table left in any program, and they still run.
