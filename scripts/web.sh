@@ -18,8 +18,8 @@ out=build-web
 mkdir -p "$out"
 
 # The font converter runs during the build, so it is built for this machine.
-if [ ! -x "$out/psf_to_cpp" ] || [ platform/font_tools/psf_to_cpp.cpp -nt "$out/psf_to_cpp" ]; then
-  c++ -O2 -std=c++20 platform/font_tools/psf_to_cpp.cpp -lz -o "$out/psf_to_cpp"
+if [ ! -x "$out/psf_to_cpp" ] || [ font/psf_to_cpp.cpp -nt "$out/psf_to_cpp" ]; then
+  c++ -O2 -std=c++20 font/psf_to_cpp.cpp -lz -o "$out/psf_to_cpp"
 fi
 
 # GLYPH_WERROR=ON in the environment makes warnings errors (scripts/test.sh sets it).

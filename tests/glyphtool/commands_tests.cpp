@@ -4,9 +4,9 @@
 
 #include "shape/file_forms.h"
 #include "shape/shape_file.h"
-#include "test_support.h"
+#include "tests/glyphtool/test_support.h"
 #include "tools/glyphtool/command_line.h"
-#include "tools/glyphtool/cur_format.h"
+#include "tools/glyphtool/formats/cur_format.h"
 
 namespace glyphtool {
 namespace {

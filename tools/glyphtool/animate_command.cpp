@@ -1,11 +1,11 @@
 // animate: an animated cursor from frames, as .ani or as Xcursor.
 
-#include "tools/glyphtool/ani_format.h"
-#include "tools/glyphtool/animation_loading.h"
+#include "tools/glyphtool/formats/ani_format.h"
+#include "tools/glyphtool/formats/animation_loading.h"
 #include "tools/glyphtool/commands.h"
-#include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/theme_plan.h"
-#include "tools/glyphtool/xcursor_animation.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/theme/theme_plan.h"
+#include "tools/glyphtool/formats/xcursor_animation.h"
 
 namespace glyphtool {
 

@@ -5,9 +5,9 @@
 #include <map>
 #include <set>
 
-#include "tools/glyphtool/animation.h"
-#include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/scaling.h"
+#include "tools/glyphtool/formats/animation.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/formats/scaling.h"
 
 namespace glyphtool {
 

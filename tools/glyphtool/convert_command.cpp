@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "tools/glyphtool/commands.h"
-#include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/shape_codecs.h"
-#include "tools/glyphtool/shape_loading.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/formats/shape_codecs.h"
+#include "tools/glyphtool/formats/shape_loading.h"
 
 namespace glyphtool {
 

@@ -6,12 +6,12 @@
 #include <map>
 
 #include "tools/glyphtool/commands.h"
-#include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/png_codec.h"
-#include "tools/glyphtool/premultiplied.h"
-#include "tools/glyphtool/shape_loading.h"
-#include "tools/glyphtool/xcursor_images.h"
-#include "tools/glyphtool/xcursorgen_config.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/formats/png_codec.h"
+#include "tools/glyphtool/formats/premultiplied.h"
+#include "tools/glyphtool/formats/shape_loading.h"
+#include "tools/glyphtool/formats/xcursor_images.h"
+#include "tools/glyphtool/formats/xcursorgen_config.h"
 
 namespace glyphtool {
 

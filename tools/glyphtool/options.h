@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/glyphtool/form_choice.h"
-#include "tools/glyphtool/hot_spot.h"
-#include "tools/glyphtool/inverted_pixels.h"
-#include "tools/glyphtool/render.h"
-#include "tools/glyphtool/transforms.h"
-#include "tools/glyphtool/xcursor_format.h"
+#include "tools/glyphtool/formats/form_choice.h"
+#include "tools/glyphtool/formats/hot_spot.h"
+#include "tools/glyphtool/formats/inverted_pixels.h"
+#include "tools/glyphtool/pictures/render.h"
+#include "tools/glyphtool/pictures/transforms.h"
+#include "tools/glyphtool/formats/xcursor_format.h"
 
 namespace glyphtool {
 

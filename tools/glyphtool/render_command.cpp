@@ -1,10 +1,10 @@
 // render: the shape as a picture for people, in PNG.
 
 #include "tools/glyphtool/commands.h"
-#include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/png_codec.h"
-#include "tools/glyphtool/render.h"
-#include "tools/glyphtool/shape_loading.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/formats/png_codec.h"
+#include "tools/glyphtool/pictures/render.h"
+#include "tools/glyphtool/formats/shape_loading.h"
 
 namespace glyphtool {
 

@@ -1,12 +1,12 @@
 // sheet: the preview picture of every shape of the files given, every frame of an
 // animated one in its own row.
 
-#include "tools/glyphtool/animation_loading.h"
+#include "tools/glyphtool/formats/animation_loading.h"
 #include "tools/glyphtool/commands.h"
-#include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/png_codec.h"
-#include "tools/glyphtool/shape_loading.h"
-#include "tools/glyphtool/sheet.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/formats/png_codec.h"
+#include "tools/glyphtool/formats/shape_loading.h"
+#include "tools/glyphtool/pictures/sheet.h"
 
 namespace glyphtool {
 

@@ -1,8 +1,8 @@
 // show: the shape as text on standard output.
 
 #include "tools/glyphtool/commands.h"
-#include "tools/glyphtool/pic_format.h"
-#include "tools/glyphtool/shape_loading.h"
+#include "tools/glyphtool/formats/pic_format.h"
+#include "tools/glyphtool/formats/shape_loading.h"
 
 namespace glyphtool {
 

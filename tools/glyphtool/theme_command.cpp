@@ -3,17 +3,17 @@
 
 #include <set>
 
-#include "tools/glyphtool/animation_loading.h"
+#include "tools/glyphtool/formats/animation_loading.h"
 #include "tools/glyphtool/commands.h"
-#include "tools/glyphtool/cursor_argument.h"
-#include "tools/glyphtool/cursor_names.h"
-#include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/icon_folders.h"
-#include "tools/glyphtool/shape_folder.h"
-#include "tools/glyphtool/shape_loading.h"
-#include "tools/glyphtool/symbolic_links.h"
-#include "tools/glyphtool/theme_file.h"
-#include "tools/glyphtool/theme_plan.h"
+#include "tools/glyphtool/theme/cursor_argument.h"
+#include "tools/glyphtool/theme/cursor_names.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/theme/icon_folders.h"
+#include "tools/glyphtool/formats/shape_folder.h"
+#include "tools/glyphtool/formats/shape_loading.h"
+#include "tools/glyphtool/theme/symbolic_links.h"
+#include "tools/glyphtool/theme/theme_file.h"
+#include "tools/glyphtool/theme/theme_plan.h"
 
 namespace glyphtool {
 
