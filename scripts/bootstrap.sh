@@ -20,6 +20,7 @@ test_packages=(
   icoutils libxcursor-dev libxfixes-dev x11-apps libgdk-pixbuf-2.0-dev
   libx11-dev libxtst-dev
   desktop-file-utils man-db
+  lintian dpkg-dev file
 )
 
 case "${1:-all}" in

@@ -19,7 +19,7 @@ deb=${debs[0]}
 # lintian: any error or warning fails, and the whole report is shown.
 root=()
 [ "$(id -u)" = 0 ] && root=(--allow-root)
-lintian "${root[@]}" --fail-on error,warning "$deb" >"$TMP/lintian.txt" 2>&1 || fail "lintian reports: $(cat "$TMP/lintian.txt")"
+lintian "${root[@]}" --info --fail-on error,warning "$deb" >"$TMP/lintian.txt" 2>&1 || fail "lintian reports: $(cat "$TMP/lintian.txt")"
 
 # The control data.
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -53,4 +53,4 @@ for sample in "$SOURCE"/samples/*.TXT; do
   cmp -s "$sample" "$installed" || fail "the package's $(basename "$sample") is not the sample"
 done
 "$usr/bin/glyphtool" show "$usr/share/glyphwrangler/samples/ARROW.TXT" >/dev/null || fail "glyphtool cannot show the packaged arrow"
-echo "package_test: ok ($(du -k "$deb" | cut -f1) KiB, $(grep -c '^I:' "$TMP/lintian.txt" || true) lintian notes)"
+echo "package_test: ok ($(du -k "$deb" | cut -f1) KiB, lintian: $(grep -c '^I:' "$TMP/lintian.txt" || true) notes, no error or warning)"

@@ -86,10 +86,9 @@ constexpr std::string_view kForms = R"(Forms (by extension in any letter case; -
   png      16x16 RGBA picture          pic      the picture show prints
   asm      nasm source with dw lines   ani      Windows animated cursor
   cfg      xcursorgen config (SIZE XHOT YHOT FILE.png [DELAY] lines)
-  --name, --size, --sizes and --inverted that the output's form would not
-  use are refused: --name goes with txt, bas, c, pas, xbm and asm, --size
-  with cur, --sizes with cur, xcursor and ani, --inverted with xcursor, xbm
-  and png.
+  Options the output's form would not use are refused: --name goes with txt,
+  bas, c, pas, xbm and asm, --size with cur, --sizes with cur, xcursor and
+  ani, --inverted with xcursor, xbm and png.
   The editor's four forms are also recognised by their first line, and a file
   without an extension by what it holds (Xcursor, .cur, .ani, PNG, config).
 )";
