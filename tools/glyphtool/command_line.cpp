@@ -51,14 +51,14 @@ const std::map<Command, std::set<std::string_view>> kThemeCommandOptions = {
 
 // Every long option the parser knows, and whether a value follows it (in the next
 // argument or after '='). The bash completion is made from this table too.
-constexpr std::array<OptionSpelling, 25> kOptions = {{
+constexpr std::array<OptionSpelling, 26> kOptions = {{
     {"--from", true},     {"--to", true},      {"--name", true},       {"--out-dir", true},
     {"--hot", true},      {"--size", true},    {"--sizes", true},      {"--delay", true},
     {"--out", true},      {"--title", true},   {"--inherits", true},   {"--theme-file", true},
     {"--inverted", true}, {"--scale", true},   {"--background", true}, {"--mark-hot", false},
     {"--force", false},   {"--quiet", false},  {"--windows", false},   {"--install", false},
     {"--flip-h", false},  {"--flip-v", false}, {"--rotate", true},     {"--shift", true},
-    {"--invert", false},
+    {"--invert", false},  {"--fit", false},
 }};
 
 const OptionSpelling* known_option(std::string_view option) {
@@ -103,6 +103,9 @@ std::string command_name(Command command) {
 }
 
 bool option_fits(std::string_view option, Command command) {
+  // Every command may be quiet, and every one that reads shapes may fit them.
+  if (option == "--quiet") return true;
+  if (option == "--fit") return command != Command::Extract;
   if (const auto own = kThemeCommandOptions.find(command); own != kThemeCommandOptions.end())
     return own->second.contains(option);
   static const std::set<std::string_view> kWriting = {"--name", "--to",    "--out-dir",
@@ -110,7 +113,7 @@ bool option_fits(std::string_view option, Command command) {
   static const std::set<std::string_view> kSteps = {"--flip-h", "--flip-v", "--rotate", "--shift",
                                                     "--invert"};
   static const std::set<std::string_view> kPicture = {"--scale", "--background", "--mark-hot"};
-  if (option == "--from" || option == "--hot" || option == "--quiet") return true;
+  if (option == "--from" || option == "--hot") return true;
   if (option == "--to" && command == Command::Render) return true;  // only "png", checked below
   if (option == "--force") return command != Command::Show;
   if (kWriting.contains(option)) return command == Command::Convert || command == Command::Transform;
@@ -191,6 +194,8 @@ std::string take_option(std::string_view option, const std::string& value, Optio
     o.force = true;
   } else if (option == "--quiet") {
     o.quiet = true;
+  } else if (option == "--fit") {
+    o.fit = true;
   } else if (option == "--out") {
     if (value.empty()) return bad;
     o.out = value;

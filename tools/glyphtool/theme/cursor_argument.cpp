@@ -39,6 +39,16 @@ std::string cursor_name_problem(std::string_view name) {
   return {};
 }
 
+std::string windows_name_problem(std::string_view name) {
+  const std::string stem = lower_case(std::string(name.substr(0, name.find('.'))));
+  const bool numbered = stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) &&
+                        stem[3] >= '1' && stem[3] <= '9';
+  if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul" || numbered)
+    return "is a device name on Windows (con, prn, aux, nul, com1..com9, lpt1..lpt9), which no file there "
+           "can have";
+  return {};
+}
+
 std::string cursor_name_of_base(std::string_view base) {
   if (const auto standard = standard_spelling(base)) return std::string(*standard);
   return lower_case(std::string(base));

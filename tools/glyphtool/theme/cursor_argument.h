@@ -34,6 +34,11 @@ Result<CursorArgument> parse_cursor_argument(std::string_view argument);
 // "_", "-" and ".", not starting with a dot. Empty when it can, else why not.
 std::string cursor_name_problem(std::string_view name);
 
+// A safe cursor name that Windows still cannot hold as a file: a device name (con, prn,
+// aux, nul, com1..com9, lpt1..lpt9) in any letter case, alone or before a dot, which
+// Windows takes as that device whatever the extension. Empty when it can, else why not.
+std::string windows_name_problem(std::string_view name);
+
 // The name a bare file's base name gives: the standard spelling, else lower case.
 std::string cursor_name_of_base(std::string_view base);
 
