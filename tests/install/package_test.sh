@@ -19,7 +19,7 @@ deb=${debs[0]}
 # lintian: any error or warning fails, and the whole report is shown.
 root=()
 [ "$(id -u)" = 0 ] && root=(--allow-root)
-lintian "${root[@]}" --info --fail-on error,warning "$deb" >"$TMP/lintian.txt" 2>&1 || fail "lintian reports: $(cat "$TMP/lintian.txt")"
+lintian "${root[@]}" --display-info --fail-on error,warning "$deb" >"$TMP/lintian.txt" 2>&1 || fail "lintian reports: $(cat "$TMP/lintian.txt")"
 
 # The control data.
 field() { dpkg-deb -f "$deb" "$1"; }
