@@ -53,16 +53,6 @@ Result<Animation> load_cursor(const Wanted& wanted, const Options& o,
   return frames;
 }
 
-// A bare editor data file whose file name is no standard name (DOS names are short:
-// SBHDBL.TXT) is the standard cursor its name line names, if it names one.
-void name_by_content(CursorArgument& cursor) {
-  if (!cursor.named_by_file || is_standard_name(cursor.name)) return;
-  const Result<std::string> bytes = read_file(cursor.files[0]);
-  if (!bytes) return;  // reported when the file is read for its shape
-  if (const auto held = data_file_cursor_name(*bytes))
-    if (const auto standard = standard_spelling(*held)) cursor.name = std::string(*standard);
-}
-
 // The cursors a theme file lists, their files taken from its folder.
 Result<ThemeFile> read_theme_file(const std::string& path, std::vector<Wanted>& wanted) {
   const Result<std::string> text = read_file(path);
