@@ -16,7 +16,10 @@ int animate_command(const Options& o, std::ostream& standard_output, std::ostrea
     err << "glyphtool: " << printable_name(out) << ": is a directory\n";
     return kExitFailure;
   }
-  const Result<Animation> read = load_frames(inputs, *o.delay_ms, o.from, o.hot);
+  std::vector<std::string> read_warnings;
+  const Result<Animation> read =
+      load_frames(inputs, *o.delay_ms, o.from, o.hot, fitting_of(o), &read_warnings);
+  for (const std::string& line : read_warnings) warnings(o, err) << "glyphtool: " << line << "\n";
   if (!read) {
     err << "glyphtool: " << read.error() << "\n";
     return kExitFailure;

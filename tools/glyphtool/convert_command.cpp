@@ -27,7 +27,9 @@ struct Job {
 // The input's files are added to `pending`, to be written with the others.
 bool convert_one(const Job& job, const Options& o, std::set<std::string>& written,
                  std::vector<std::vector<OutputFile>>& pending, std::ostream& err) {
-  Result<shape::CursorShape> read = load_shape(job.in, o.from, o.hot);
+  std::vector<std::string> read_warnings;
+  Result<shape::CursorShape> read = load_shape(job.in, o.from, o.hot, fitting_of(o), &read_warnings);
+  tell_warnings(o, err, printable_name(job.in), read_warnings);
   if (!read) {
     err << "glyphtool: " << printable_name(job.in) << ": " << read.error() << "\n";
     return false;

@@ -107,7 +107,7 @@ struct OptionHelp {
   std::string_view text;
 };
 
-constexpr std::array<OptionHelp, 26> kOptionHelp = {{
+constexpr std::array<OptionHelp, 27> kOptionHelp = {{
     {"--from", R"(  --from FORM          read the inputs in this form
 )"},
     {"--to", R"(  --to FORM            write in this form (render: png only)
@@ -119,6 +119,12 @@ constexpr std::array<OptionHelp, 26> kOptionHelp = {{
 )"},
     {"--hot", R"(  --hot X,Y            after reading, set the hot spot to pixel X,Y (0..15,
                        0,0 = top left); a PNG holds none of its own
+)"},
+    {"--fit", R"(  --fit                an image larger than 16x16 (Xcursor, .cur, an .ani's
+                       frames, PNG) is scaled to 16x16: the image nearest 16
+                       pixels, a pixel at least half covered opaque, light
+                       ones white and dark ones black, the hot spot scaled;
+                       a warning says so. Without it such a file is refused
 )"},
     {"--size", R"(  --size 16|32         .cur image size (default 32; the shape sits top left)
 )"},

@@ -21,7 +21,9 @@ int sheet_command(const Options& o, std::ostream& out, std::ostream& err) {
   for (WantedCursor& cursor : wanted) {
     name_by_content(cursor.cursor);
     const std::vector<std::string>& files = cursor.cursor.files;
-    const Result<Animation> read = load_wanted(cursor, o.from, o.hot);
+    std::vector<std::string> read_warnings;
+    const Result<Animation> read = load_wanted(cursor, o.from, o.hot, fitting_of(o), read_warnings);
+    for (const std::string& line : read_warnings) warnings(o, err) << "glyphtool: " << line << "\n";
     if (!read) {
       err << "glyphtool: " << printable_name(files.size() == 1 ? files[0] : cursor.cursor.name) << ": "
           << read.error() << "\n";

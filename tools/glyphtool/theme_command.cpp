@@ -85,7 +85,9 @@ int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
   for (const WantedCursor& one : wanted) {
     const CursorArgument& cursor = one.cursor;
     const std::string shown = printable_name(cursor.files.size() == 1 ? cursor.files[0] : cursor.name);
-    const Result<Animation> read = load_wanted(one, o.from, o.hot);
+    std::vector<std::string> read_warnings;
+    const Result<Animation> read = load_wanted(one, o.from, o.hot, fitting_of(o), read_warnings);
+    for (const std::string& line : read_warnings) warnings(o, err) << "glyphtool: " << line << "\n";
     if (!read) {
       unread.push_back(shown + ": " + read.error());
       continue;

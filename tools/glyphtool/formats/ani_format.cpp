@@ -95,7 +95,7 @@ std::string write_ani(const Animation& frames, const std::vector<int>& sizes) {
   return out;
 }
 
-Result<Animation> read_ani(std::string_view bytes) {
+Result<Animation> read_ani(std::string_view bytes, const CursorReader& read_frame) {
   if (!looks_like_ani(bytes)) return fail("not a Windows animated cursor (RIFF ACON)");
   const auto riff_size = get_u32(bytes, 4);
   if (!riff_size || *riff_size < 4 || *riff_size > bytes.size() - 8)
@@ -152,7 +152,8 @@ Result<Animation> read_ani(std::string_view bytes) {
                   " jiffies; an animation's frames last 1 to " + std::to_string(kLongestDelayMs) +
                   " milliseconds");
     if (!shapes[frame]) {
-      const Result<shape::CursorShape> cursor = read_scaled_cur(icons[frame], SingleImage::Scaled);
+      const Result<shape::CursorShape> cursor =
+          read_frame ? read_frame(icons[frame]) : read_scaled_cur(icons[frame], SingleImage::Scaled);
       if (!cursor) return fail("frame " + std::to_string(frame + 1) + ": " + cursor.error());
       shapes[frame] = *cursor;
     }

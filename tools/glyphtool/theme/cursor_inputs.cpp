@@ -32,15 +32,22 @@ std::string add_cursor_arguments(const std::vector<std::string>& arguments, std:
 }
 
 Result<Animation> load_wanted(const WantedCursor& wanted, std::optional<Form> from,
-                              std::optional<PixelOffset> given_hot) {
+                              std::optional<PixelOffset> given_hot, Fitting fitting,
+                              std::vector<std::string>& read_warnings) {
   const CursorArgument& cursor = wanted.cursor;
   const std::optional<PixelOffset> hot = cursor.hot ? cursor.hot : given_hot;
   if (wanted.delays.empty()) {
-    if (cursor.files.size() == 1 && !cursor.delay_ms) return load_animation(cursor.files[0], from, hot);
+    if (cursor.files.size() == 1 && !cursor.delay_ms) {
+      std::vector<std::string> own;
+      Result<Animation> read = load_animation(cursor.files[0], from, hot, fitting, &own);
+      for (const std::string& warning : own)
+        read_warnings.push_back(files::printable_name(cursor.files[0]) + ": warning: " + warning);
+      return read;
+    }
     if (!cursor.delay_ms) return fail("several frames need a frame time");
-    return load_frames(cursor.files, *cursor.delay_ms, from, hot);
+    return load_frames(cursor.files, *cursor.delay_ms, from, hot, fitting, &read_warnings);
   }
-  Result<Animation> frames = load_frames(cursor.files, 0, from, hot);
+  Result<Animation> frames = load_frames(cursor.files, 0, from, hot, fitting, &read_warnings);
   if (!frames) return frames;
   if (wanted.delays.size() != 1 && wanted.delays.size() != frames->size())
     return fail(std::to_string(wanted.delays.size()) + " frame times for " + std::to_string(frames->size()) +

@@ -10,6 +10,8 @@
 #include "tools/glyphtool/formats/form_choice.h"
 #include "tools/glyphtool/formats/hot_spot.h"
 #include "tools/glyphtool/formats/result.h"
+#include "tools/glyphtool/formats/shape_codecs.h"
+#include "tools/glyphtool/formats/shape_codecs.h"
 #include "tools/glyphtool/theme/cursor_argument.h"
 #include "tools/glyphtool/theme/theme_file.h"
 
@@ -37,8 +39,10 @@ Result<ThemeFile> read_theme_file(const std::string& path, std::vector<WantedCur
 void name_by_content(CursorArgument& cursor);
 
 // The frames of one cursor: one file as it reads, or the listed frames with their times.
-// The cursor's own hot spot goes before `hot` (--hot).
+// The cursor's own hot spot goes before `hot` (--hot). Warnings of reading are added to
+// `read_warnings` as "FILE: warning: why".
 Result<Animation> load_wanted(const WantedCursor& wanted, std::optional<Form> from,
-                              std::optional<PixelOffset> hot);
+                              std::optional<PixelOffset> hot, Fitting fitting,
+                              std::vector<std::string>& read_warnings);
 
 }  // namespace glyphtool
