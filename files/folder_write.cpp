@@ -17,6 +17,18 @@
 #include "files/signal_cleanup.h"
 #include "files/temporary_file.h"
 
+#ifdef __EMSCRIPTEN__
+// The browser build's C library has no renameat2: there the plain renames stand in, as on
+// a file system that cannot exchange two names.
+constexpr unsigned RENAME_NOREPLACE = 1;
+constexpr unsigned RENAME_EXCHANGE = 2;
+static int renameat2(int /*from_fd*/, const char* /*from*/, int /*to_fd*/, const char* /*to*/,
+                     unsigned /*flags*/) {
+  errno = ENOSYS;
+  return -1;
+}
+#endif
+
 namespace files {
 
 namespace {

@@ -4,8 +4,6 @@
 #include "tools/glyphtool/formats/file_access.h"
 #include "tools/glyphtool/formats/shape_folder.h"
 #include "files/printable_name.h"
-#include "tools/glyphtool/formats/shape_loading.h"
-#include "tools/glyphtool/theme/cursor_names.h"
 
 namespace glyphtool {
 
@@ -55,14 +53,6 @@ Result<Animation> load_wanted(const WantedCursor& wanted, std::optional<Form> fr
   for (std::size_t i = 0; i < frames->size(); ++i)
     (*frames)[i].delay_ms = wanted.delays[wanted.delays.size() == 1 ? 0 : i];
   return frames;
-}
-
-void name_by_content(CursorArgument& cursor) {
-  if (!cursor.named_by_file || is_standard_name(cursor.name)) return;
-  const Result<std::string> bytes = read_file(cursor.files[0]);
-  if (!bytes) return;  // reported when the file is read for its shape
-  if (const auto held = data_file_cursor_name(*bytes))
-    if (const auto standard = standard_spelling(*held)) cursor.name = std::string(*standard);
 }
 
 Result<ThemeFile> read_theme_file(const std::string& path, std::vector<WantedCursor>& wanted) {

@@ -34,10 +34,6 @@ std::string add_cursor_arguments(const std::vector<std::string>& arguments, std:
 // The cursors a theme file lists, added to `wanted`, their files taken from its folder.
 Result<ThemeFile> read_theme_file(const std::string& path, std::vector<WantedCursor>& wanted);
 
-// A bare editor data file whose file name is no standard name (DOS names are short:
-// SBHDBL.TXT) takes the standard cursor name its name line holds, if it holds one.
-void name_by_content(CursorArgument& cursor);
-
 // The frames of one cursor: one file as it reads, or the listed frames with their times.
 // The cursor's own hot spot goes before `hot` (--hot). Warnings of reading are added to
 // `read_warnings` as "FILE: warning: why".
