@@ -20,12 +20,9 @@ test_packages=(
   icoutils libxcursor-dev libxfixes-dev x11-apps libgdk-pixbuf-2.0-dev
   libx11-dev libxtst-dev
   desktop-file-utils man-db
-<<<<<<< HEAD
-  lintian dpkg-dev file
-=======
   python3-gi gir1.2-gtk-3.0
   adwaita-icon-theme
->>>>>>> main
+  lintian dpkg-dev file
 )
 
 case "${1:-all}" in
