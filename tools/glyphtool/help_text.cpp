@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/glyphtool/command_line.h"
+#include "tools/glyphtool/formats/format_table.h"
 
 #ifndef GLYPHTOOL_VERSION
 #define GLYPHTOOL_VERSION "0"
@@ -82,22 +83,6 @@ constexpr std::array<CommandHelp, 8> kCommandHelp = {{
         spot marked in red
 )"},
 }};
-
-constexpr std::string_view kForms = R"(Forms (by extension in any letter case; --from and --to override):
-  txt      the editor's data file      bas      BASIC DATA lines
-  c        C array                     pas      Pascal assignments
-  cur      Windows cursor, all four pixel kinds
-  xcursor  X11 Xcursor, several sizes  xbm      X bitmap, mask in NAME_mask.xbm
-  png      16x16 RGBA picture          pic      the picture show prints
-  asm      nasm source with dw lines   ani      Windows animated cursor
-  cfg      xcursorgen config (SIZE XHOT YHOT FILE.png [DELAY] lines)
-  --name, --size, --sizes and --inverted that the output's form would not
-  use are refused: --name goes with txt, bas, c, pas, xbm and asm, --size
-  with cur, --sizes with cur, xcursor and ani, --inverted with xcursor, xbm
-  and png.
-  The editor's four forms are also recognised by their first line, and a file
-  without an extension by what it holds (Xcursor, .cur, .ani, PNG, config).
-)";
 
 struct OptionHelp {
   std::string_view option;  // what the parser checks; empty for the options every command takes
@@ -221,7 +206,7 @@ std::string help_text() {
   text += "\nCommands:\n";
   for (const CommandHelp& command : kCommandHelp) text += command.text;
   text += "\n";
-  text += kForms;
+  text += forms_help();
   text += "\nOptions:\n";
   for (const OptionHelp& option : kOptionHelp) text += option.text;
   text += "\n";
@@ -242,7 +227,7 @@ std::string help_text(Command command) {
     if (option.option.empty() || option_fits(option.option, command)) text += option.text;
   if (takes_forms(command)) {
     text += "\n";
-    text += kForms;
+    text += forms_help();
   }
   text += "\n";
   text += kExitStatus;
