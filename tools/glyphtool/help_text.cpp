@@ -78,9 +78,12 @@ constexpr std::array<CommandHelp, 8> kCommandHelp = {{
         differ in hot spot or hold inverted pixels); theme --theme-file
         DIR/theme.txt makes the theme again
 )"},
-    {Command::Sheet, R"(  sheet --out SHEET.png FILE...
-        a preview: every shape at 1x and 4x on light and dark, named, the hot
-        spot marked in red
+    {Command::Sheet, R"(  sheet --out SHEET.png CURSOR...
+        a preview as desktops show the cursors: each at 1x, at 24 pixels (the
+        uneven scaling desktops use by default) and at 4x, on light and dark,
+        labelled with its cursor name as theme would give it (CURSOR as theme
+        takes it; a label cut at 32 characters ends in a mark), the hot spot
+        marked in red
 )"},
 }};
 
