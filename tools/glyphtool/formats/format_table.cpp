@@ -347,10 +347,11 @@ std::string forms_help() {
     text += line + "\n";
   }
   text += wrapped(
-      "--name, --size, --sizes and --inverted that the output's form would not use are refused: "
-      "--name goes with " +
-          names_taking(kTakesName) + ", --size with " + names_taking(kTakesSize) + ", --sizes with " +
-          names_taking(kTakesSizes) + ", --inverted with " + names_taking(kTakesInverted) + ".",
+      // The paragraph begins with a word, not an option, so that a man page made from the
+      // help reads it as text.
+      "Options the output's form would not use are refused: --name goes with " + names_taking(kTakesName) +
+          ", --size with " + names_taking(kTakesSize) + ", --sizes with " + names_taking(kTakesSizes) +
+          ", --inverted with " + names_taking(kTakesInverted) + ".",
       76);
   text +=
       "  The editor's four forms are also recognised by their first line, and a file\n"
