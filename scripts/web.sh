@@ -28,7 +28,7 @@ cmake --build "$out/wasm" -j"$(( $(nproc) < 8 ? $(nproc) : 8 ))"
 site="$out/site"
 rm -rf "$site.new"
 mkdir -p "$site.new"
-cp web/index.html web/page.js web/storage.js web/page.css "$site.new/"
+cp web/index.html web/page.js web/keys.js web/storage.js web/page.css "$site.new/"
 for program in glyphwrangler tessaly varnimo orbanet; do
   cp "$out/wasm/bin/$program.js" "$out/wasm/bin/$program.wasm" "$site.new/"
 done
