@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/display.h"
+#include "platform/machine/display.h"
 
 namespace {
 

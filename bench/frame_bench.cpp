@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/frame_convert.h"
-#include "platform/headless_host.h"
-#include "platform/machine.h"
+#include "platform/hosts/frame_convert.h"
+#include "platform/hosts/headless/headless_host.h"
+#include "platform/machine/machine.h"
 
 namespace {
 

@@ -24,6 +24,7 @@ add_link_options(
 
 add_subdirectory(shape)
 add_subdirectory(files)
+add_subdirectory(font)
 add_subdirectory(platform)
 add_subdirectory(editor)
 add_subdirectory(demos/tessaly)

@@ -1,8 +1,8 @@
 // The four small images of the grid, drawn once on the black screen and captured, so that
 // every later cell drawing is an XOR put of one of them.
 #include "editor/editing_screen.h"
-#include "platform/machine.h"
-#include "platform/palette.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/palette.h"
 
 namespace editor {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Which command a key or a menu click stands for in the main loop.
 
-#include "platform/keyboard.h"
+#include "platform/machine/keyboard.h"
 
 namespace editor {
 

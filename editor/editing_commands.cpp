@@ -5,7 +5,7 @@
 #include "editor/editing_screen.h"
 #include "editor/grid_geometry.h"
 #include "editor/mouse_procedures.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace editor {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "editor/grid_geometry.h"
 #include "editor/mouse_procedures.h"
-#include "platform/machine.h"
-#include "platform/palette.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/palette.h"
 #include "shape/number_forms.h"
 
 namespace editor {

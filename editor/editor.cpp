@@ -10,8 +10,8 @@
 #include "editor/grid_geometry.h"
 #include "editor/help_screen.h"
 #include "editor/mouse_procedures.h"
-#include "platform/machine.h"
-#include "platform/palette.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/palette.h"
 
 namespace editor {
 

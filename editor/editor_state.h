@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "editor/grid_geometry.h"
-#include "platform/display.h"
+#include "platform/machine/display.h"
 #include "shape/grid_model.h"
 
 namespace editor {

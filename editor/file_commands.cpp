@@ -7,8 +7,8 @@
 #include "editor/file_dialog.h"
 #include "editor/mouse_procedures.h"
 #include "editor/text_windows.h"
-#include "platform/bios_timer.h"
-#include "platform/machine.h"
+#include "platform/machine/bios_timer.h"
+#include "platform/machine/machine.h"
 
 namespace editor {
 namespace {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "editor/text_windows.h"
-#include "platform/bios_timer.h"
-#include "platform/line_entry.h"
-#include "platform/machine.h"
-#include "platform/palette.h"
+#include "platform/machine/bios_timer.h"
+#include "platform/machine/line_entry.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/palette.h"
 #include "shape/file_forms.h"
 #include "shape/shape_file.h"
 

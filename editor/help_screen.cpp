@@ -4,8 +4,8 @@
 #include "editor/editing_screen.h"
 #include "editor/grid_geometry.h"
 #include "editor/mouse_procedures.h"
-#include "platform/machine.h"
-#include "platform/palette.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/palette.h"
 
 namespace editor {
 

@@ -2,9 +2,9 @@
 // level, as the editor made them on its PC.
 #include "editor/mouse_procedures.h"
 
-#include "platform/machine.h"
-#include "platform/mouse_call.h"
-#include "platform/palette.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/mouse_call.h"
+#include "platform/machine/palette.h"
 #include "shape/number_forms.h"
 
 namespace editor {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/machine.h"
-#include "platform/palette.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/palette.h"
 
 namespace editor {
 

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "editor/mouse_procedures.h"
-#include "platform/line_entry.h"
-#include "platform/machine.h"
-#include "platform/palette.h"
+#include "platform/machine/line_entry.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/palette.h"
 
 namespace editor {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app_icon.h"
+#include "platform/hosts/app_icon.h"
 
 namespace {
 

@@ -20,6 +20,7 @@ test_packages=(
   icoutils libxcursor-dev libxfixes-dev x11-apps libgdk-pixbuf-2.0-dev
   libx11-dev libxtst-dev
   desktop-file-utils man-db
+  python3-gi gir1.2-gtk-3.0
 )
 
 case "${1:-all}" in

@@ -18,11 +18,13 @@ out=build-web
 mkdir -p "$out"
 
 # The font converter runs during the build, so it is built for this machine.
-if [ ! -x "$out/psf_to_cpp" ] || [ platform/font_tools/psf_to_cpp.cpp -nt "$out/psf_to_cpp" ]; then
-  c++ -O2 -std=c++20 platform/font_tools/psf_to_cpp.cpp -lz -o "$out/psf_to_cpp"
+if [ ! -x "$out/psf_to_cpp" ] || [ font/psf_to_cpp.cpp -nt "$out/psf_to_cpp" ]; then
+  c++ -O2 -std=c++20 font/psf_to_cpp.cpp -lz -o "$out/psf_to_cpp"
 fi
 
-emcmake cmake -S . -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DGLYPH_PSF_TO_CPP="$PWD/$out/psf_to_cpp" >/dev/null
+# GLYPH_WERROR=ON in the environment makes warnings errors (scripts/test.sh sets it).
+emcmake cmake -S . -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DGLYPH_WERROR="${GLYPH_WERROR:-OFF}" \
+  -DGLYPH_PSF_TO_CPP="$PWD/$out/psf_to_cpp" >/dev/null
 cmake --build "$out/wasm" -j"$(( $(nproc) < 8 ? $(nproc) : 8 ))"
 
 site="$out/site"

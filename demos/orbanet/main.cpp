@@ -1,7 +1,7 @@
 // orbanet: the arrow pointer assigned word by word, with a live read-out of the mouse.
 
 #include "demos/orbanet/orbanet.h"
-#include "platform/runner.h"
+#include "platform/runner/runner.h"
 
 int main(int argc, char** argv) {
   return platform::run_program(

@@ -1,8 +1,8 @@
 #include "demos/orbanet/orbanet.h"
 
-#include "platform/machine.h"
-#include "platform/mouse_call.h"
-#include "platform/palette.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/mouse_call.h"
+#include "platform/machine/palette.h"
 
 namespace orbanet {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/palette.h"
+#include "platform/machine/palette.h"
 
 namespace platform {
 class Machine;

@@ -1,7 +1,7 @@
 // tessaly: the arrow pointer from DATA text, with a live read-out of the mouse.
 
 #include "demos/tessaly/tessaly.h"
-#include "platform/runner.h"
+#include "platform/runner/runner.h"
 
 int main(int argc, char** argv) {
   return platform::run_program(argc, argv,

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "demos/tessaly/data_reader.h"
-#include "platform/machine.h"
-#include "platform/mouse_call.h"
-#include "platform/palette.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/mouse_call.h"
+#include "platform/machine/palette.h"
 #include "shape/number_forms.h"
 
 namespace tessaly {

@@ -1,7 +1,7 @@
 // varnimo: the arrow pointer from a compiled array, with a live read-out of the mouse.
 
 #include "demos/varnimo/varnimo.h"
-#include "platform/runner.h"
+#include "platform/runner/runner.h"
 
 int main(int argc, char** argv) {
   return platform::run_program(

@@ -4,8 +4,8 @@
 #include <iostream>
 #include <string>
 
-#include "platform/machine.h"
-#include "platform/mouse_call.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/mouse_call.h"
 
 namespace varnimo {
 

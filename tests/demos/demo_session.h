@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless_host.h"
-#include "platform/machine.h"
-#include "platform/screen_reader.h"
+#include "platform/hosts/headless/headless_host.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/screen_reader.h"
 #include "shape/cursor_shape.h"
 
 namespace demos_test {

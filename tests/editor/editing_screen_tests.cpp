@@ -4,8 +4,8 @@
 
 #include "editor/editing_screen.h"
 #include "editor_fixture.h"
-#include "platform/headless_host.h"
-#include "platform/machine.h"
+#include "platform/hosts/headless/headless_host.h"
+#include "platform/machine/machine.h"
 
 namespace editor_test {
 namespace {

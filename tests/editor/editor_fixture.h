@@ -13,9 +13,9 @@
 
 #include "editor/editor.h"
 #include "editor/grid_geometry.h"
-#include "platform/display.h"
-#include "platform/headless_host.h"
-#include "platform/screen_reader.h"
+#include "platform/machine/display.h"
+#include "platform/hosts/headless/headless_host.h"
+#include "platform/machine/screen_reader.h"
 #include "tests/support/same_pixels.h"
 
 namespace editor_test {

@@ -10,7 +10,7 @@
 #include "editor/text_windows.h"
 #include "editor_fixture.h"
 #include "file_fixture.h"
-#include "platform/bios_timer.h"
+#include "platform/machine/bios_timer.h"
 #include "shape/number_forms.h"
 #include "shape/shape_file.h"
 

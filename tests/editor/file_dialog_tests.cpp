@@ -11,9 +11,9 @@
 #include "editor/text_windows.h"
 #include "editor_fixture.h"
 #include "file_fixture.h"
-#include "platform/bios_timer.h"
+#include "platform/machine/bios_timer.h"
 #include "shape/shape_file.h"
-#include "tests/platform/file_size_limit.h"
+#include "tests/platform/machine/file_size_limit.h"
 
 namespace editor_test {
 namespace {

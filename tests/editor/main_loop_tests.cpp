@@ -4,7 +4,7 @@
 
 #include "editor/command_table.h"
 #include "editor_fixture.h"
-#include "platform/script.h"
+#include "platform/hosts/headless/script.h"
 #include "shape/cursor_shape.h"
 
 namespace editor_test {

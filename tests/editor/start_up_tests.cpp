@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
-#include "platform/bios_timer.h"
+#include "platform/machine/bios_timer.h"
 #include "shape/cursor_shape.h"
 
 #include <array>

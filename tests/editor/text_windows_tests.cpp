@@ -7,8 +7,8 @@
 
 #include "editor/text_windows.h"
 #include "editor_fixture.h"
-#include "platform/bios_timer.h"
-#include "platform/headless_host.h"
+#include "platform/machine/bios_timer.h"
+#include "platform/hosts/headless/headless_host.h"
 
 namespace editor_test {
 namespace {

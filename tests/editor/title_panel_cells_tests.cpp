@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "editor/mouse_procedures.h"
-#include "platform/headless_host.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
+#include "platform/hosts/headless/headless_host.h"
+#include "platform/machine/keyboard.h"
+#include "platform/machine/machine.h"
 
 namespace editor_test {
 namespace {

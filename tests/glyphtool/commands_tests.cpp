@@ -4,9 +4,9 @@
 
 #include "shape/file_forms.h"
 #include "shape/shape_file.h"
-#include "test_support.h"
+#include "tests/glyphtool/test_support.h"
 #include "tools/glyphtool/command_line.h"
-#include "tools/glyphtool/cur_format.h"
+#include "tools/glyphtool/formats/cur_format.h"
 
 namespace glyphtool {
 namespace {
@@ -83,7 +83,6 @@ TEST(Commands, FailuresAreOneLineNonZeroAndLeaveNoFile) {
     std::string output;  // must not exist afterwards
   };
   const std::vector<Case> cases = {
-      {{"convert", dir / "arrow.txt", dir / "out.bmp"}, "unknown form", "out.bmp"},
       {{"convert", dir / "missing.txt", dir / "out.c"}, "No such file", "out.c"},
       {{"convert", dir / "junk.txt", dir / "out.c"}, "lacks the signature", "out.c"},
       {{"convert", dir / "cut.txt", dir / "out.c"}, "not a valid data file", "out.c"},
@@ -120,6 +119,7 @@ TEST(Commands, UsageErrorsExitTwo) {
       {"convert", "a.txt", "b.xcursor", "--sizes", "16,300"},
       {"convert", "a.txt", "b.png", "--inverted", "grey"},
       {"convert", "a.txt", "b.png", "--to", "gif"},
+      {"convert", "a.txt", "out.bmp"},
       {"convert", "a.txt", "b.png", "--flip-h"},
       {"show", "a.txt", "--scale", "4"},
       {"render", "a.txt", "b.png", "--scale", "0"},
@@ -145,7 +145,6 @@ TEST(Commands, HelpAndVersion) {
        {"convert IN OUT", "show IN", "render IN OUT.png", "transform IN OUT", "--out-dir", "xcursor",
         "x = hotcol - 1, y = hotrow - 1", "hotcol = x + 1, hotrow = y + 1", "--inverted"})
     EXPECT_NE(help.out.find(needed), std::string::npos) << needed;
-  EXPECT_EQ(run_tool({"convert", "x", "--help"}).out, help.out);
   const auto version = run_tool({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_TRUE(version.out.starts_with("glyphtool ")) << version.out;

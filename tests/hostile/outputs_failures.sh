@@ -47,14 +47,14 @@ no_temporaries pair
 mkdir -p $'dir\nwith break'
 for name in $'bad\nname.zzz' $'\e[2J\e[31mred.zzz' $'tab\there.zzz' 'back\slash.zzz' $'caf\xc3\xa9.zzz' $'bad\xffbyte.zzz' \
   $'\xc2\x9bcsi.zzz'; do
-  expect_failure 1 ": unknown form" convert ARROW.TXT "$name"
+  expect_failure 2 ": unknown form" convert ARROW.TXT "$name"
   ! grep -q $'[\x01-\x1f\x7f]' err.log || fail "a control character reached stderr: $(cat -A err.log)"
 done
 grep -qF 'glyphtool: \xc2\x9bcsi.zzz: unknown form' err.log || fail "C1 control: $(cat err.log)"
-expect_failure 1 'bad\nname.zzz' convert ARROW.TXT $'bad\nname.zzz'
-expect_failure 1 'back\\slash.zzz' convert ARROW.TXT 'back\slash.zzz'
-expect_failure 1 'café.zzz' convert ARROW.TXT $'caf\xc3\xa9.zzz'
-expect_failure 1 'bad\xffbyte.zzz' convert ARROW.TXT $'bad\xffbyte.zzz'
+expect_failure 2 'bad\nname.zzz' convert ARROW.TXT $'bad\nname.zzz'
+expect_failure 2 'back\\slash.zzz' convert ARROW.TXT 'back\slash.zzz'
+expect_failure 2 'café.zzz' convert ARROW.TXT $'caf\xc3\xa9.zzz'
+expect_failure 2 'bad\xffbyte.zzz' convert ARROW.TXT $'bad\xffbyte.zzz'
 expect_failure 1 'no\nsuch/out.c: cannot write' convert ARROW.TXT $'no\nsuch/out.c'
 expect_failure 1 'in\r\x1b.txt' convert $'in\r\e.txt' out.c
 expect_failure 1 'dir\nwith break: is a directory' convert ARROW.TXT $'dir\nwith break' --to c

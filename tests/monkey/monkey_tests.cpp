@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "editor/editor.h"
-#include "platform/headless_host.h"
-#include "platform/host.h"
-#include "platform/script.h"
+#include "platform/hosts/headless/headless_host.h"
+#include "platform/machine/host.h"
+#include "platform/hosts/headless/script.h"
 #include "shape/file_forms.h"
 #include "shape/shape_file.h"
 

@@ -3,6 +3,9 @@
                                         (XCURSOR_PATH, XCURSOR_THEME, XCURSOR_SIZE),
                                         makes it the root window's cursor and leaves it
                                         there after exit (RetainPermanent)
+     cursor_client window NAME          a window of its own at 0,0 (400x300) with NAME from
+                                        the theme as its cursor, as an X program sets one;
+                                        prints "ready" once it is mapped, then stays
      cursor_client shown                prints the cursor the server shows (XFixes)
      cursor_client library NAME THEME SIZE
                                         prints the images libXcursor loads for NAME
@@ -80,9 +83,32 @@ int main(int argc, char** argv) {
     XCloseDisplay(display);
     return 0;
   }
+  if (argc >= 3 && strcmp(argv[1], "window") == 0) {
+    Display* display = XOpenDisplay(NULL);
+    if (!display) return 2;
+    Cursor cursor = XcursorLibraryLoadCursor(display, argv[2]);
+    if (!cursor) {
+      fprintf(stderr, "cursor_client: no cursor named %s in the theme\n", argv[2]);
+      return 1;
+    }
+    XSetWindowAttributes attributes;
+    attributes.cursor = cursor;
+    attributes.event_mask = StructureNotifyMask;
+    Window window = XCreateWindow(display, DefaultRootWindow(display), 0, 0, 400, 300, 0, CopyFromParent,
+                                  InputOutput, CopyFromParent, CWCursor | CWEventMask, &attributes);
+    XStoreName(display, window, "cursor_client");
+    XMapWindow(display, window);
+    for (XEvent event;;) {
+      XNextEvent(display, &event);
+      if (event.type == MapNotify) break;
+    }
+    printf("ready\n");
+    fflush(stdout);
+    for (XEvent event;;) XNextEvent(display, &event);
+  }
   if (argc >= 5 && strcmp(argv[1], "library") == 0)
     return print_loaded(XcursorLibraryLoadImages(argv[2], argv[3], atoi(argv[4])));
   if (argc >= 3 && strcmp(argv[1], "file") == 0) return print_loaded(XcursorFilenameLoadAllImages(argv[2]));
-  fprintf(stderr, "usage: cursor_client define NAME | shown | library NAME THEME SIZE | file FILE\n");
+  fprintf(stderr, "usage: cursor_client define NAME | window NAME | shown | library NAME THEME SIZE | file FILE\n");
   return 2;
 }

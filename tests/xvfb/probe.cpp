@@ -16,8 +16,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/machine.h"
-#include "platform/runner.h"
+#include "platform/machine/machine.h"
+#include "platform/runner/runner.h"
 
 namespace {
 

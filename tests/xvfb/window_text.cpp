@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/palette.h"
-#include "platform/screen_reader.h"
+#include "platform/machine/palette.h"
+#include "platform/machine/screen_reader.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // animate: an animated cursor from frames, as .ani or as Xcursor.
 
-#include "tools/glyphtool/ani_format.h"
-#include "tools/glyphtool/animation_loading.h"
+#include "tools/glyphtool/formats/ani_format.h"
+#include "tools/glyphtool/formats/animation_loading.h"
 #include "tools/glyphtool/commands.h"
-#include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/theme_plan.h"
-#include "tools/glyphtool/xcursor_animation.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/theme/theme_plan.h"
+#include "tools/glyphtool/formats/xcursor_animation.h"
 
 namespace glyphtool {
 
-int animate_command(const Options& o, std::ostream& err) {
+int animate_command(const Options& o, std::ostream& standard_output, std::ostream& err) {
   const std::string& out = o.files[0];
   const std::vector<std::string> inputs(o.files.begin() + 1, o.files.end());
   if (is_directory(out)) {
@@ -34,13 +34,13 @@ int animate_command(const Options& o, std::ostream& err) {
       frame.shape = replaced.shape;
     }
     if (count > 0)
-      err << "glyphtool: " << printable_name(out) << ": warning: " << count << " inverted pixel"
-          << (count == 1 ? "" : "s") << " written as " << kind_name(o.inverted)
-          << " (xcursor cannot hold inverted pixels)\n";
+      warnings(o, err) << "glyphtool: " << printable_name(out) << ": warning: " << count << " inverted pixel"
+                       << (count == 1 ? "" : "s") << " written as " << kind_name(o.inverted)
+                       << " (xcursor cannot hold inverted pixels)\n";
     bytes = write_xcursor_animation(plain, o.xcursor_sizes);
   }
-  if (const std::string why =
-          write_files({{out, std::move(bytes)}}, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
+  if (const std::string why = write_output_files(
+          {{out, std::move(bytes)}}, o.force ? ReadOnly::Replace : ReadOnly::Refuse, standard_output);
       !why.empty()) {
     err << "glyphtool: " << why << "\n";
     return kExitFailure;

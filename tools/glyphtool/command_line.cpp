@@ -5,8 +5,9 @@
 #include <map>
 #include <set>
 
-#include "tools/glyphtool/animation.h"
-#include "tools/glyphtool/scaling.h"
+#include "tools/glyphtool/formats/animation.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/formats/scaling.h"
 
 namespace glyphtool {
 
@@ -14,7 +15,7 @@ namespace {
 
 using Kind = ParsedLine::Kind;
 
-ParsedLine failure(std::string why) { return {Kind::Error, {}, std::move(why)}; }
+ParsedLine failure(std::string why) { return {Kind::Error, {}, std::move(why), {}}; }
 
 std::optional<int> integer(std::string_view text) {
   int value = 0;
@@ -41,12 +42,39 @@ const std::map<std::string_view, Command> kCommands = {
 // The options of the commands that make themes and their parts, each its own set.
 const std::map<Command, std::set<std::string_view>> kThemeCommandOptions = {
     {Command::Theme,
-     {"--name", "--out", "--sizes", "--windows", "--install", "--inverted", "--from", "--hot", "--force"}},
+     {"--name", "--out", "--sizes", "--windows", "--install", "--inverted", "--from", "--hot", "--force",
+      "--title", "--inherits", "--theme-file"}},
     {Command::Animate, {"--delay", "--sizes", "--inverted", "--from", "--hot", "--force"}},
     {Command::Extract, {"--out-dir", "--force"}},
     {Command::Sheet, {"--out", "--from", "--hot", "--force"}}};
 
-// Which command takes which option.
+// A writing option that the output's form would not use is refused: it would be dropped
+// without a word (a .c file has no sizes). Called once the files have been checked.
+std::string check_writing_options(const Options& o, const std::set<std::string, std::less<>>& given) {
+  std::optional<Form> form;
+  if (o.command == Command::Convert || o.command == Command::Transform)
+    form = o.to ? o.to : form_of_path(o.files[1]);
+  else if (o.command == Command::Animate)
+    form = form_of_path(o.files[0]) == Form::Ani ? Form::Ani : Form::Xcursor;
+  if (!form) return {};
+  if (*form == Form::Cur && given.contains("--size") && given.contains("--sizes"))
+    return "--size puts the shape into the corner of one .cur image, --sizes scales it to each size: give "
+           "one";
+  for (const std::string_view option : {"--name", "--size", "--sizes", "--inverted"})
+    if (given.contains(option) && !form_takes_option(*form, option))
+      return std::string(option) + " does not go with the " + std::string(form_name(*form)) +
+             " form (it goes with " + forms_taking_option(option) + ")";
+  return {};
+}
+
+}  // namespace
+
+std::string command_name(Command command) {
+  for (const auto& [name, c] : kCommands)
+    if (c == command) return std::string(name);
+  return "convert";
+}
+
 bool option_fits(std::string_view option, Command command) {
   if (const auto own = kThemeCommandOptions.find(command); own != kThemeCommandOptions.end())
     return own->second.contains(option);
@@ -55,7 +83,7 @@ bool option_fits(std::string_view option, Command command) {
   static const std::set<std::string_view> kSteps = {"--flip-h", "--flip-v", "--rotate", "--shift",
                                                     "--invert"};
   static const std::set<std::string_view> kPicture = {"--scale", "--background", "--mark-hot"};
-  if (option == "--from" || option == "--hot") return true;
+  if (option == "--from" || option == "--hot" || option == "--quiet") return true;
   if (option == "--to" && command == Command::Render) return true;  // only "png", checked below
   if (option == "--force") return command != Command::Show;
   if (kWriting.contains(option)) return command == Command::Convert || command == Command::Transform;
@@ -64,17 +92,14 @@ bool option_fits(std::string_view option, Command command) {
   return false;
 }
 
+namespace {
+
 bool takes_value(std::string_view option) {
   static const std::set<std::string_view> kValued = {
-      "--name", "--from",  "--to",         "--out-dir", "--size",  "--sizes", "--inverted",
-      "--hot",  "--scale", "--background", "--rotate",  "--shift", "--out",   "--delay"};
+      "--name",     "--from",  "--to",    "--out-dir",    "--size",      "--sizes",
+      "--inverted", "--hot",   "--scale", "--background", "--rotate",    "--shift",
+      "--out",      "--delay", "--title", "--inherits",   "--theme-file"};
   return kValued.contains(option);
-}
-
-std::string command_name(Command command) {
-  for (const auto& [name, c] : kCommands)
-    if (c == command) return std::string(name);
-  return "convert";
 }
 
 // One option with its value into the options; an error text when the value is wrong.
@@ -96,6 +121,7 @@ std::string take_option(std::string_view option, const std::string& value, Optio
     if (!size || (*size != 16 && *size != 32)) return bad + " (16 or 32)";
     o.cur_size = *size;
   } else if (option == "--sizes") {
+    o.sizes_given = true;
     o.xcursor_sizes.clear();
     std::string_view rest = value;
     while (true) {
@@ -139,6 +165,8 @@ std::string take_option(std::string_view option, const std::string& value, Optio
     o.mark_hot = true;
   } else if (option == "--force") {
     o.force = true;
+  } else if (option == "--quiet") {
+    o.quiet = true;
   } else if (option == "--out") {
     if (value.empty()) return bad;
     o.out = value;
@@ -146,6 +174,14 @@ std::string take_option(std::string_view option, const std::string& value, Optio
     o.windows = true;
   } else if (option == "--install") {
     o.install = true;
+  } else if (option == "--title") {
+    if (value.empty()) return bad;
+    o.title = value;
+  } else if (option == "--inherits") {
+    o.inherits = value;  // empty: no fallback
+  } else if (option == "--theme-file") {
+    if (value.empty()) return bad;
+    o.theme_file = value;
   } else if (option == "--delay") {
     const auto delay = integer(value);
     if (!delay || *delay < 1 || *delay > static_cast<int>(kLongestDelayMs))
@@ -169,8 +205,34 @@ std::string take_option(std::string_view option, const std::string& value, Optio
   return {};
 }
 
+// Where "-" (standard input or output) can make no sense: read twice, a folder, a batch
+// whose output names come from the inputs' names, or an XBM pair in one stream.
+std::string check_standard_streams(const Options& o) {
+  const bool single_pair = (o.command == Command::Convert || o.command == Command::Transform) && !o.out_dir;
+  // Which of the files is the output, if one is.
+  const std::size_t output = single_pair || o.command == Command::Render ? 1
+                             : o.command == Command::Animate             ? 0
+                                                                         : o.files.size();
+  std::size_t inputs = 0;
+  for (std::size_t i = 0; i < o.files.size(); ++i)
+    if (i != output && is_standard_stream(o.files[i])) ++inputs;
+  if (inputs > 1) return "- (standard input) can be read only once";
+  if ((o.out_dir && is_standard_stream(*o.out_dir)) ||
+      (o.command == Command::Theme && o.out && is_standard_stream(*o.out)))
+    return "- (standard output) is no folder; name one";
+  if (o.out_dir && inputs > 0 && (o.command == Command::Convert || o.command == Command::Transform))
+    return "- (standard input) gives no name for a file in --out-dir; convert it on its own";
+  if (single_pair && o.files.size() == 2 && is_standard_stream(o.files[1])) {
+    if (!o.to) return "- (standard output) needs --to FORM";
+    if (*o.to == Form::Xbm)
+      return "the xbm form is two files (the bitmap and its mask), which standard output cannot take";
+  }
+  return {};
+}
+
 // How many file names each command wants.
 std::string check_files(const Options& o) {
+  if (const std::string why = check_standard_streams(o); !why.empty()) return why;
   const std::size_t n = o.files.size();
   switch (o.command) {
     case Command::Show: return n == 1 ? std::string() : "show takes one input file";
@@ -180,7 +242,8 @@ std::string check_files(const Options& o) {
     case Command::Theme:
       if (!o.name) return "theme needs --name NAME";
       if (!o.out && !o.install) return "theme needs --out DIR or --install (or both)";
-      return n >= 1 ? std::string() : "theme needs at least one cursor: CURSOR=FILE or FILE";
+      return n >= 1 || o.theme_file ? std::string()
+                                    : "theme needs at least one cursor: CURSOR=FILE, FILE, or --theme-file";
     case Command::Animate:
       if (!o.delay_ms) return "animate needs --delay MS";
       return n >= 2 ? std::string() : "animate takes OUT and at least one FRAME";
@@ -201,7 +264,10 @@ std::string check_files(const Options& o) {
         if (o.name && n > 1) return "--name goes with a single input file";
         return {};
       }
-      return n == 2 ? std::string() : name + " takes IN OUT, or IN... --to FORM --out-dir DIR";
+      if (n != 2) return name + " takes IN OUT, or IN... --to FORM --out-dir DIR";
+      if (!o.to && !form_of_path(o.files[1]))
+        return o.files[1] + ": unknown form; name it with --to (" + std::string(form_list()) + ")";
+      return {};
     }
   }
   return {};
@@ -209,22 +275,37 @@ std::string check_files(const Options& o) {
 
 }  // namespace
 
-ParsedLine parse_command_line(const std::vector<std::string>& args) {
+ParsedLine parse_command_line(const std::vector<std::string>& given) {
+  // -q may stand before the command too, as with many tools; it is read as if it followed the command.
+  std::vector<std::string> args = given;
+  std::size_t leading_quiet = 0;
+  while (leading_quiet < args.size() && (args[leading_quiet] == "-q" || args[leading_quiet] == "--quiet"))
+    ++leading_quiet;
+  if (leading_quiet > 0 && leading_quiet < args.size()) {
+    args.erase(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(leading_quiet));
+    args.insert(args.begin() + 1, "--quiet");
+  }
+  const auto command = args.empty() ? kCommands.end() : kCommands.find(args[0]);
   for (const std::string& arg : args) {
     if (arg == "--") break;
-    if (arg == "--help" || arg == "-h") return {Kind::Help, {}, {}};
-    if (arg == "--version" || arg == "-V") return {Kind::Version, {}, {}};
+    if (arg == "--help" || arg == "-h") {
+      ParsedLine help{Kind::Help, {}, {}, {}};
+      if (command != kCommands.end()) help.help_for = command->second;
+      return help;
+    }
+    if (arg == "--version" || arg == "-V") return {Kind::Version, {}, {}, {}};
   }
   if (args.empty()) return failure("no command given (try --help)");
-  const auto command = kCommands.find(args[0]);
   if (command == kCommands.end()) return failure("unknown command '" + args[0] + "' (try --help)");
 
-  ParsedLine line{Kind::Run, {}, {}};
+  ParsedLine line{Kind::Run, {}, {}, {}};
   Options& o = line.options;
   o.command = command->second;
   bool only_files = false;
+  std::set<std::string, std::less<>> given_options;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+    // -q is the one short option besides -h and -V.
+    const std::string& arg = !only_files && args[i] == "-q" ? std::string("--quiet") : args[i];
     if (only_files || arg.size() < 2 || arg[0] != '-' || (arg[1] != '-')) {
       if (!only_files && arg.size() >= 2 && arg[0] == '-')
         return failure("unknown option '" + arg + "' (try --help)");
@@ -239,7 +320,7 @@ ParsedLine parse_command_line(const std::vector<std::string>& args) {
     const std::string option = arg.substr(0, equals);
     if (!option_fits(option, o.command) && !takes_value(option) && option != "--flip-h" &&
         option != "--flip-v" && option != "--invert" && option != "--mark-hot" && option != "--force" &&
-        option != "--windows" && option != "--install")
+        option != "--quiet" && option != "--windows" && option != "--install")
       return failure("unknown option '" + option + "' (try --help)");
     if (!option_fits(option, o.command))
       return failure(option + " does not go with " + command_name(o.command) + " (try --help)");
@@ -255,8 +336,10 @@ ParsedLine parse_command_line(const std::vector<std::string>& args) {
       return failure(option + " takes no value");
     }
     if (const std::string why = take_option(option, value, o); !why.empty()) return failure(why);
+    given_options.insert(option);
   }
   if (const std::string why = check_files(o); !why.empty()) return failure(why);
+  if (const std::string why = check_writing_options(o, given_options); !why.empty()) return failure(why);
   return line;
 }
 

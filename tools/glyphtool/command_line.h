@@ -2,6 +2,7 @@
 // Turns the arguments (without the program name) into Options, or into a request for
 // help or the version, or a one-line usage error.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,12 +15,20 @@ struct ParsedLine {
   enum class Kind { Run, Help, Version, Error } kind = Kind::Error;
   Options options;
   std::string error;
+  std::optional<Command> help_for;  // Help: `glyphtool COMMAND --help` asks for that command's part
 };
 
 ParsedLine parse_command_line(const std::vector<std::string>& args);
 
-// The text --help prints and the one --version prints.
-std::string_view help_text();
+// "convert", "show"...
+std::string command_name(Command command);
+
+// Whether `option` ("--sizes") is one the command takes.
+bool option_fits(std::string_view option, Command command);
+
+// The text --help prints: the whole of it, or one command's part; and the one --version prints.
+std::string help_text();
+std::string help_text(Command command);
 std::string version_text();
 
 }  // namespace glyphtool

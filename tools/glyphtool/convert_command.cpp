@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "tools/glyphtool/commands.h"
-#include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/shape_codecs.h"
-#include "tools/glyphtool/shape_loading.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/formats/shape_codecs.h"
+#include "tools/glyphtool/formats/shape_loading.h"
 
 namespace glyphtool {
 
@@ -35,11 +35,12 @@ bool convert_one(const Job& job, const Options& o, std::set<std::string>& writte
   shape::CursorShape shape = *read;
   if (!o.steps.empty()) {
     if (!hot_spot_is_cell(shape) && !hot_spot_is_unmarked(shape))
-      err << "glyphtool: " << printable_name(job.in) << ": warning: hot spot hotcol " << shape.hotcol
-          << ", hotrow " << shape.hotrow << " names no cell; left as it is\n";
+      warnings(o, err) << "glyphtool: " << printable_name(job.in) << ": warning: hot spot hotcol "
+                       << shape.hotcol << ", hotrow " << shape.hotrow << " names no cell; left as it is\n";
     shape = apply_steps(shape, o.steps);
   }
-  const EncodeSettings settings{o.name.value_or(base_name(job.in)), o.cur_size, o.xcursor_sizes, o.inverted};
+  const EncodeSettings settings{o.name.value_or(base_name(job.in)), o.cur_size, o.xcursor_sizes,
+                                o.sizes_given, o.inverted};
   Result<Encoded> encoded = encode_shape(job.form, job.out, shape, settings);
   if (!encoded) {
     err << "glyphtool: " << printable_name(job.out) << ": " << encoded.error() << "\n";
@@ -52,15 +53,23 @@ bool convert_one(const Job& job, const Options& o, std::set<std::string>& writte
       return false;
     }
   for (const std::string& warning : encoded->warnings)
-    err << "glyphtool: " << printable_name(job.out) << ": warning: " << warning << "\n";
+    warnings(o, err) << "glyphtool: " << printable_name(job.out) << ": warning: " << warning << "\n";
   for (const OutputFile& file : encoded->files) written.insert(file.path);
   pending.push_back(std::move(encoded->files));
   return true;
 }
 
 // The pending inputs' files, each input's whole or not at all, with one flush of the disk
-// for them all; `pending` is emptied.
-bool write_pending(std::vector<std::vector<OutputFile>>& pending, const Options& o, std::ostream& err) {
+// for them all; `pending` is emptied. A single output named "-" goes to standard output
+// (a batch has none: the parser refuses it).
+bool write_pending(std::vector<std::vector<OutputFile>>& pending, const Options& o, std::ostream& out,
+                   std::ostream& err) {
+  if (pending.size() == 1 && pending.front().size() == 1 &&
+      is_standard_stream(pending.front().front().path)) {
+    out << pending.front().front().bytes;
+    pending.clear();
+    return true;
+  }
   bool all_written = true;
   for (const std::string& why : write_file_sets(pending, o.force ? ReadOnly::Replace : ReadOnly::Refuse)) {
     if (why.empty()) continue;
@@ -73,16 +82,12 @@ bool write_pending(std::vector<std::vector<OutputFile>>& pending, const Options&
 
 }  // namespace
 
-int convert_command(const Options& o, std::ostream& err) {
+int convert_command(const Options& o, std::ostream& out_stream, std::ostream& err) {
   std::vector<Job> jobs;
   if (!o.out_dir) {
     const std::string& out = o.files[1];
+    // The parser has made sure there is one.
     const auto form = o.to ? o.to : form_of_path(out);
-    if (!form) {
-      err << "glyphtool: " << printable_name(out) << ": unknown form; name it with --to (" << form_list()
-          << ")\n";
-      return kExitFailure;
-    }
     if (is_directory(out)) {
       err << "glyphtool: " << printable_name(out) << ": is a directory (use --out-dir)\n";
       return kExitFailure;
@@ -110,11 +115,11 @@ int convert_command(const Options& o, std::ostream& err) {
     for (const OutputFile& file : pending.back()) pending_bytes += file.bytes.size();
     // Large Xcursor files are held no more than this at once.
     if (pending_bytes >= kMostPendingBytes) {
-      all_done = write_pending(pending, o, err) && all_done;
+      all_done = write_pending(pending, o, out_stream, err) && all_done;
       pending_bytes = 0;
     }
   }
-  all_done = write_pending(pending, o, err) && all_done;
+  all_done = write_pending(pending, o, out_stream, err) && all_done;
   return all_done ? kExitOk : kExitFailure;
 }
 

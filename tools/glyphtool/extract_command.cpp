@@ -6,12 +6,12 @@
 #include <map>
 
 #include "tools/glyphtool/commands.h"
-#include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/png_codec.h"
-#include "tools/glyphtool/premultiplied.h"
-#include "tools/glyphtool/shape_loading.h"
-#include "tools/glyphtool/xcursor_images.h"
-#include "tools/glyphtool/xcursorgen_config.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/formats/png_codec.h"
+#include "tools/glyphtool/formats/premultiplied.h"
+#include "tools/glyphtool/formats/shape_loading.h"
+#include "tools/glyphtool/formats/xcursor_images.h"
+#include "tools/glyphtool/formats/xcursorgen_config.h"
 
 namespace glyphtool {
 
@@ -51,8 +51,8 @@ int extract_command(const Options& o, std::ostream& err) {
     return kExitFailure;
   }
   if (xcursor->other_chunks > 0)
-    err << "glyphtool: " << shown << ": warning: " << xcursor->other_chunks
-        << " comment or other chunk(s) are not extracted; the rebuilt file lacks them\n";
+    warnings(o, err) << "glyphtool: " << shown << ": warning: " << xcursor->other_chunks
+                     << " comment or other chunk(s) are not extracted; the rebuilt file lacks them\n";
 
   std::map<std::uint32_t, int> per_size;
   for (const XcursorImage& image : xcursor->images) ++per_size[image.nominal_size];
@@ -84,8 +84,8 @@ int extract_command(const Options& o, std::ostream& err) {
     lines.push_back({image.nominal_size, image.xhot, image.yhot, name, image.delay_ms});
   }
   if (inexact > 0)
-    err << "glyphtool: " << shown << ": warning: " << inexact
-        << " pixel(s) hold a colour brighter than their alpha; the rebuilt file differs there\n";
+    warnings(o, err) << "glyphtool: " << shown << ": warning: " << inexact
+                     << " pixel(s) hold a colour brighter than their alpha; the rebuilt file differs there\n";
   files.push_back({dir + base + ".cfg", write_xcursorgen_config(lines)});
 
   if (const std::string why = make_directory(*o.out_dir); !why.empty()) {

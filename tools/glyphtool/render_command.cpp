@@ -1,14 +1,14 @@
 // render: the shape as a picture for people, in PNG.
 
 #include "tools/glyphtool/commands.h"
-#include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/png_codec.h"
-#include "tools/glyphtool/render.h"
-#include "tools/glyphtool/shape_loading.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/formats/png_codec.h"
+#include "tools/glyphtool/pictures/render.h"
+#include "tools/glyphtool/formats/shape_loading.h"
 
 namespace glyphtool {
 
-int render_command(const Options& o, std::ostream& err) {
+int render_command(const Options& o, std::ostream& standard_output, std::ostream& err) {
   const std::string& in = o.files[0];
   const std::string& out = o.files[1];
   // PNG bytes under a name that says another form would mislead every later reader of
@@ -24,7 +24,7 @@ int render_command(const Options& o, std::ostream& err) {
     return kExitFailure;
   }
   if (o.mark_hot && !hot_spot_is_cell(*read))
-    err << "glyphtool: " << printable_name(in) << ": warning: no hot spot on a cell to mark\n";
+    warnings(o, err) << "glyphtool: " << printable_name(in) << ": warning: no hot spot on a cell to mark\n";
   const RgbaImage picture =
       render(*read, o.scale, o.background, o.mark_hot ? HotMark::Outline : HotMark::None);
   const Result<std::string> bytes = encode_png(picture, PngAlpha::Drop);
@@ -32,7 +32,8 @@ int render_command(const Options& o, std::ostream& err) {
     err << "glyphtool: " << printable_name(out) << ": " << bytes.error() << "\n";
     return kExitFailure;
   }
-  if (const std::string why = write_files({{out, *bytes}}, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
+  if (const std::string why = write_output_files(
+          {{out, *bytes}}, o.force ? ReadOnly::Replace : ReadOnly::Refuse, standard_output);
       !why.empty()) {
     err << "glyphtool: " << why << "\n";
     return kExitFailure;

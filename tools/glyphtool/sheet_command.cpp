@@ -1,16 +1,16 @@
 // sheet: the preview picture of every shape of the files given, every frame of an
 // animated one in its own row.
 
-#include "tools/glyphtool/animation_loading.h"
+#include "tools/glyphtool/formats/animation_loading.h"
 #include "tools/glyphtool/commands.h"
-#include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/png_codec.h"
-#include "tools/glyphtool/shape_loading.h"
-#include "tools/glyphtool/sheet.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/formats/png_codec.h"
+#include "tools/glyphtool/formats/shape_loading.h"
+#include "tools/glyphtool/pictures/sheet.h"
 
 namespace glyphtool {
 
-int sheet_command(const Options& o, std::ostream& err) {
+int sheet_command(const Options& o, std::ostream& out, std::ostream& err) {
   std::vector<SheetEntry> entries;
   bool all_read = true;
   for (const std::string& path : o.files) {
@@ -35,7 +35,8 @@ int sheet_command(const Options& o, std::ostream& err) {
     err << "glyphtool: " << printable_name(*o.out) << ": the PNG could not be made\n";
     return kExitFailure;
   }
-  if (const std::string why = write_files({{*o.out, *png}}, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
+  if (const std::string why =
+          write_output_files({{*o.out, *png}}, o.force ? ReadOnly::Replace : ReadOnly::Refuse, out);
       !why.empty()) {
     err << "glyphtool: " << why << "\n";
     return kExitFailure;

@@ -1,8 +1,8 @@
 // show: the shape as text on standard output.
 
 #include "tools/glyphtool/commands.h"
-#include "tools/glyphtool/pic_format.h"
-#include "tools/glyphtool/shape_loading.h"
+#include "tools/glyphtool/formats/pic_format.h"
+#include "tools/glyphtool/formats/shape_loading.h"
 
 namespace glyphtool {
 
@@ -12,9 +12,9 @@ int show_command(const Options& o, std::ostream& out, std::ostream& err) {
     err << "glyphtool: " << printable_name(o.files[0]) << ": " << read.error() << "\n";
     return kExitFailure;
   }
+  // A failed write is told once, by run(), when it flushes standard output.
   out << write_pic(*read);
-  out.flush();
-  return out ? kExitOk : kExitFailure;
+  return kExitOk;
 }
 
 }  // namespace glyphtool

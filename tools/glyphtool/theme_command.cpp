@@ -1,36 +1,78 @@
 // theme: a whole cursor theme from the editor's shapes, written into --out and/or the
-// user's icon folder.
+// user's icon folders.
 
-#include <cstdlib>
 #include <set>
 
-#include "tools/glyphtool/animation_loading.h"
+#include "tools/glyphtool/formats/animation_loading.h"
 #include "tools/glyphtool/commands.h"
-#include "tools/glyphtool/file_access.h"
-#include "tools/glyphtool/symbolic_links.h"
-#include "tools/glyphtool/theme_plan.h"
-#include "tools/glyphtool/cursor_argument.h"
+#include "tools/glyphtool/theme/cursor_argument.h"
+#include "tools/glyphtool/theme/cursor_names.h"
+#include "tools/glyphtool/formats/file_access.h"
+#include "tools/glyphtool/theme/icon_folders.h"
+#include "tools/glyphtool/formats/shape_folder.h"
+#include "tools/glyphtool/formats/shape_loading.h"
+#include "tools/glyphtool/theme/symbolic_links.h"
+#include "tools/glyphtool/theme/theme_file.h"
+#include "tools/glyphtool/theme/theme_plan.h"
 
 namespace glyphtool {
 
 namespace {
 
-// XDG data home's icons/ folder: $XDG_DATA_HOME/icons, or ~/.local/share/icons.
-std::optional<std::string> user_icon_folder(std::string& why) {
-  const char* data_home = std::getenv("XDG_DATA_HOME");
-  if (data_home != nullptr && data_home[0] == '/') return std::string(data_home) + "/icons";
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || home[0] != '/') {
-    why = "--install: neither XDG_DATA_HOME nor HOME names a folder";
-    return std::nullopt;
+// One cursor asked for, from the command line or a theme file.
+struct Wanted {
+  CursorArgument cursor;
+  std::vector<std::uint32_t> delays;  // a theme file's delay=: one for all frames or one each
+  std::vector<std::string> added_aliases;
+  std::vector<std::string> dropped_aliases;
+};
+
+// The frames of one cursor: one file as it reads, or the listed frames with their times.
+Result<Animation> load_cursor(const Wanted& wanted, const Options& o) {
+  const CursorArgument& cursor = wanted.cursor;
+  const std::optional<PixelOffset> hot = cursor.hot ? cursor.hot : o.hot;
+  if (wanted.delays.empty()) {
+    if (cursor.files.size() == 1 && !cursor.delay_ms) return load_animation(cursor.files[0], o.from, hot);
+    if (!cursor.delay_ms) return fail("several frames need a frame time");
+    return load_frames(cursor.files, *cursor.delay_ms, o.from, hot);
   }
-  return std::string(home) + "/.local/share/icons";
+  Result<Animation> frames = load_frames(cursor.files, 0, o.from, hot);
+  if (!frames) return frames;
+  if (wanted.delays.size() != 1 && wanted.delays.size() != frames->size())
+    return fail(std::to_string(wanted.delays.size()) + " frame times for " + std::to_string(frames->size()) +
+                " frames");
+  for (std::size_t i = 0; i < frames->size(); ++i)
+    (*frames)[i].delay_ms = wanted.delays[wanted.delays.size() == 1 ? 0 : i];
+  return frames;
 }
 
-// The frames of one cursor: one file as it reads, or the listed frames with @MS each.
-Result<Animation> load_cursor(const CursorArgument& cursor, const Options& o) {
-  if (cursor.files.size() == 1 && !cursor.delay_ms) return load_animation(cursor.files[0], o.from, o.hot);
-  return load_frames(cursor.files, cursor.delay_ms.value_or(0), o.from, o.hot);
+// A bare editor data file whose file name is no standard name (DOS names are short:
+// SBHDBL.TXT) is the standard cursor its name line names, if it names one.
+void name_by_content(CursorArgument& cursor) {
+  if (!cursor.named_by_file || is_standard_name(cursor.name)) return;
+  const Result<std::string> bytes = read_file(cursor.files[0]);
+  if (!bytes) return;  // reported when the file is read for its shape
+  if (const auto held = data_file_cursor_name(*bytes))
+    if (const auto standard = standard_spelling(*held)) cursor.name = std::string(*standard);
+}
+
+// The cursors a theme file lists, their files taken from its folder.
+Result<ThemeFile> read_theme_file(const std::string& path, std::vector<Wanted>& wanted) {
+  const Result<std::string> text = read_file(path);
+  if (!text) return text.failure();
+  Result<ThemeFile> theme = parse_theme_file(*text);
+  if (!theme) return theme;
+  const auto slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  for (const ListedCursor& listed : theme->cursors) {
+    Wanted one{{}, listed.delays, listed.added_aliases, listed.dropped_aliases};
+    one.cursor.name = listed.name;
+    one.cursor.hot = listed.hot;
+    for (const std::string& file : listed.files)
+      one.cursor.files.push_back(file[0] == '/' ? file : folder + file);
+    wanted.push_back(std::move(one));
+  }
+  return theme;
 }
 
 std::string write_theme(const std::string& folder, const ThemePlan& plan, ReadOnly read_only) {
@@ -50,71 +92,124 @@ std::string write_theme(const std::string& folder, const ThemePlan& plan, ReadOn
 }  // namespace
 
 int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
-  std::vector<CursorArgument> wanted;
-  std::set<std::string> names;
+  const std::string theme_name = printable_name(*o.name);
+  std::optional<InstallPlaces> places;
+  if (o.install) {
+    if (const std::string problem = install_name_problem(*o.name); !problem.empty()) {
+      err << "glyphtool: --install: the theme name '" << theme_name << "' " << problem
+          << "; nothing written\n";
+      return kExitFailure;
+    }
+    const Result<InstallPlaces> found = install_places();
+    if (!found) {
+      err << "glyphtool: " << found.error() << "\n";
+      return kExitFailure;
+    }
+    places = *found;
+  }
+
+  std::vector<Wanted> wanted;
+  std::optional<ThemeFile> theme_file;
+  if (o.theme_file) {
+    const Result<ThemeFile> read = read_theme_file(*o.theme_file, wanted);
+    if (!read) {
+      err << "glyphtool: " << printable_name(*o.theme_file) << ": " << printable_name(read.error()) << "\n";
+      return kExitFailure;
+    }
+    theme_file = *read;
+  }
   for (const std::string& argument : o.files) {
-    const Result<CursorArgument> parsed = parse_cursor_argument(argument);
-    if (!parsed) {
-      err << "glyphtool: " << printable_name(parsed.error()) << "\n";
+    std::vector<std::string> arguments = {argument};
+    if (argument.find('=') == std::string::npos && is_directory(argument)) {
+      const Result<std::vector<std::string>> files = shape_files_in(argument);
+      if (!files) {
+        err << "glyphtool: " << printable_name(argument) << ": " << files.error() << "\n";
+        return kExitFailure;
+      }
+      arguments = *files;
+    }
+    for (const std::string& one : arguments) {
+      const Result<CursorArgument> parsed = parse_cursor_argument(one);
+      if (!parsed) {
+        err << "glyphtool: " << printable_name(parsed.error()) << "\n";
+        return kExitUsage;
+      }
+      wanted.push_back({*parsed, {}, {}, {}});
+    }
+  }
+  std::set<std::string> names;
+  for (Wanted& one : wanted) {
+    name_by_content(one.cursor);
+    if (!names.insert(one.cursor.name).second) {
+      const std::string& first = one.cursor.files.front();
+      err << "glyphtool: two cursors are named '" << printable_name(one.cursor.name) << "' ("
+          << printable_name(one.cursor.named_by_file ? first : one.cursor.name + "=" + first) << ")\n";
       return kExitUsage;
     }
-    if (!names.insert(parsed->name).second) {
-      err << "glyphtool: two cursors are named '" << printable_name(parsed->name) << "' ("
-          << printable_name(argument) << ")\n";
-      return kExitUsage;
-    }
-    wanted.push_back(*parsed);
   }
 
   // Every input is read before anything is written: a theme with a cursor missing is
   // worse than none.
   std::vector<ThemeCursor> cursors;
   bool all_read = true;
-  for (const CursorArgument& cursor : wanted) {
+  for (const Wanted& one : wanted) {
+    const CursorArgument& cursor = one.cursor;
     const std::string shown = printable_name(cursor.files.size() == 1 ? cursor.files[0] : cursor.name);
-    const Result<Animation> read = load_cursor(cursor, o);
+    const Result<Animation> read = load_cursor(one, o);
     if (!read) {
       err << "glyphtool: " << shown << ": " << read.error() << "\n";
       all_read = false;
       continue;
     }
-    cursors.push_back({cursor.name, *read});
+    cursors.push_back({cursor.name, *read, one.added_aliases, one.dropped_aliases});
   }
   if (!all_read) {
-    err << "glyphtool: theme " << printable_name(*o.name) << ": nothing written\n";
+    err << "glyphtool: theme " << theme_name << ": nothing written\n";
     return kExitFailure;
   }
 
-  const Result<ThemePlan> plan = plan_theme(cursors, {*o.name, o.xcursor_sizes, o.windows, o.inverted});
+  ThemeSettings settings{
+      .name = *o.name, .sizes = o.xcursor_sizes, .windows = o.windows, .inverted = o.inverted};
+  if (theme_file && theme_file->title) settings.title = *theme_file->title;
+  if (theme_file && theme_file->inherits) settings.inherits = *theme_file->inherits;
+  if (o.title) settings.title = *o.title;
+  if (o.inherits) settings.inherits = *o.inherits;
+  const Result<ThemePlan> plan = plan_theme(cursors, settings);
   if (!plan) {
-    err << "glyphtool: theme " << printable_name(*o.name) << ": " << printable_name(plan.error())
-        << "; nothing written\n";
+    err << "glyphtool: theme " << theme_name << ": " << printable_name(plan.error()) << "; nothing written\n";
     return kExitFailure;
   }
-  for (const std::string& warning : plan->warnings) err << "glyphtool: warning: " << warning << "\n";
+  for (const std::string& warning : plan->warnings)
+    warnings(o, err) << "glyphtool: warning: " << warning << "\n";
 
   std::vector<std::string> folders;
   if (o.out) folders.push_back(*o.out + "/" + *o.name);
-  if (o.install) {
-    std::string why;
-    const auto icons = user_icon_folder(why);
-    if (!icons) {
-      err << "glyphtool: " << why << "\n";
-      return kExitFailure;
-    }
-    folders.push_back(*icons + "/" + *o.name);
-  }
+  if (places) folders.push_back(places->data_icons + "/" + *o.name);
   for (const std::string& folder : folders)
     if (const std::string why = write_theme(folder, *plan, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
         !why.empty()) {
       err << "glyphtool: " << why << "\n";
       return kExitFailure;
     }
-  if (o.install)
-    out << "Installed the cursor theme " << *o.name << " in " << printable_name(folders.back()) << ".\n"
-        << "Select it with XCURSOR_THEME=" << *o.name
-        << " for X programs started from a shell, or in the desktop's"
-        << " settings (GNOME: gsettings set org.gnome.desktop.interface cursor-theme " << *o.name << ").\n";
+  if (!places) return kExitOk;
+
+  std::string linked;
+  if (places->home_icons) {
+    const Result<std::string> link = link_home_icons(*places->home_icons, *o.name, folders.back());
+    if (!link) {
+      err << "glyphtool: " << link.error() << "\n";
+      return kExitFailure;
+    }
+    if (!link->empty())
+      warnings(o, err) << "glyphtool: warning: " << *link << "\n";
+    else
+      linked = " and " + printable_name(*places->home_icons + "/" + *o.name);
+  }
+  out << "Installed the cursor theme " << theme_name << " in " << printable_name(folders.back()) << linked
+      << ".\n"
+      << "Select it with XCURSOR_THEME=" << theme_name
+      << " for X programs started from a shell, or in the desktop's"
+      << " settings (GNOME: gsettings set org.gnome.desktop.interface cursor-theme " << theme_name << ").\n";
   return kExitOk;
 }
 

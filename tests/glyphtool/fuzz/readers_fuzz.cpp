@@ -7,14 +7,14 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "tools/glyphtool/ani_format.h"
-#include "tools/glyphtool/asm_format.h"
-#include "tools/glyphtool/cur_format.h"
-#include "tools/glyphtool/inverted_pixels.h"
-#include "tools/glyphtool/pic_format.h"
-#include "tools/glyphtool/png_format.h"
-#include "tools/glyphtool/xbm_format.h"
-#include "tools/glyphtool/xcursor_format.h"
+#include "tools/glyphtool/formats/ani_format.h"
+#include "tools/glyphtool/formats/asm_format.h"
+#include "tools/glyphtool/formats/cur_format.h"
+#include "tools/glyphtool/formats/inverted_pixels.h"
+#include "tools/glyphtool/formats/pic_format.h"
+#include "tools/glyphtool/formats/png_format.h"
+#include "tools/glyphtool/formats/xbm_format.h"
+#include "tools/glyphtool/formats/xcursor_format.h"
 
 namespace {
 

@@ -45,6 +45,11 @@ icotool-list)
     "--cursor --index=1 --width=32 --height=32 --bit-depth=1 --palette-size=2 --hotspot-x=1 --hotspot-y=0" arrow.cur
   same "$(icotool -l small.cur 2>&1)" \
     "--cursor --index=1 --width=16 --height=16 --bit-depth=1 --palette-size=2 --hotspot-x=1 --hotspot-y=0" small.cur
+  # --sizes: one .cur with the shape scaled to each size, the hot spot scaled alike.
+  "$glyphtool" convert arrow.txt sizes.cur --sizes 24,48
+  same "$(icotool -l sizes.cur 2>&1)" \
+    "--cursor --index=1 --width=24 --height=24 --bit-depth=1 --palette-size=2 --hotspot-x=1 --hotspot-y=0
+--cursor --index=2 --width=48 --height=48 --bit-depth=1 --palette-size=2 --hotspot-x=3 --hotspot-y=0" sizes.cur
   # Bottom-right cell: x 15, y 15.
   printf '%s\n' ................ > corner.pic
   sed -i 'p;p;p;p;p;p;p;p;p;p;p;p;p;p;p' corner.pic
@@ -137,7 +142,8 @@ theme-windows)
   "$glyphtool" theme --name Peer --out themes --windows LEFT_PTR.TXT xterm=r1.pic hand2=r1.pic \
     watch=arrow.txt,r1.pic@100 own=arrow.txt 2>/dev/null
   w=themes/Peer/windows
-  # Every .cur holds the theme's sizes and 32, 48, 64, each hot spot scaled by floor(h * S / 16).
+  # Every .cur holds the theme's sizes and 32, 48, 64, each hot spot the first pixel showing
+  # the hot column, which at these sizes is floor(h * S / 16).
   hot=$(sed -n 's/hot spot: hotcol \([0-9]*\), hotrow \([0-9]*\)/\1 \2/p' r1.pic)
   for f in left_ptr:2:1 xterm:${hot% *}:${hot#* } hand2:${hot% *}:${hot#* } own:2:1; do
     IFS=: read -r name col row <<<"$f"

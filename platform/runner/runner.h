@@ -1,0 +1,52 @@
+#pragma once
+// One runner for every program. Options are handled here, before the program starts,
+// and the program never sees them:
+//   --headless --script FILE --shot FILE.png --no-mouse-driver --iret-mouse-vector
+//   --dir DIR --user-dir --scale N --trace-frames --help (-h) --version (-V)
+// With no options the program opens the real window in the current folder.
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/machine/low_memory.h"
+
+namespace platform {
+
+class Machine;
+
+struct ProgramInfo {
+  std::string_view name;         // window title and --help
+  std::string_view description;  // one line for --help
+};
+
+using Program = std::function<int(Machine&)>;
+
+// The options as parsed, before anything starts.
+struct RunOptions {
+  bool headless = false;                           // --headless (also implied by --script)
+  std::string script_file;                         // --script FILE; empty: none
+  std::string shot_file;                           // --shot FILE.png; empty: none
+  MouseVector mouse_vector = MouseVector::Driver;  // --no-mouse-driver, --iret-mouse-vector
+  int scale = 0;                                   // --scale N; 0: the largest that fits the desktop
+  bool trace_frames = false;                       // --trace-frames: the window host times frames and input
+  std::string directory;                           // --dir DIR: the program's folder; empty: the current one
+  bool user_dir = false;                           // --user-dir: the user's folder (user_files_dir())
+  bool help = false;                               // --help, -h
+  bool version = false;                            // --version, -V
+};
+
+// Parses the arguments after the program name. Returns a one-line message for the first
+// bad one instead.
+std::variant<RunOptions, std::string> parse_run_options(std::span<const std::string_view> args);
+
+// What --help prints: the options and the script format.
+std::string usage_text(const ProgramInfo& info);
+
+// Parses the options, builds the machine on the chosen host, runs the program and
+// returns its exit status (or the host's: window closed, script ran out).
+int run_program(int argc, char** argv, const ProgramInfo& info, const Program& program);
+
+}  // namespace platform

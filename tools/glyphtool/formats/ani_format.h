@@ -1,0 +1,32 @@
+#pragma once
+// Windows animated cursors (.ani): a RIFF file of form ACON with an anih header, one
+// .cur file per frame in a LIST of form fram, and a rate chunk when the frames' times
+// differ. Times are counted in jiffies of 1/60 s.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/glyphtool/formats/animation.h"
+
+namespace glyphtool {
+
+inline constexpr std::uint32_t kJiffiesPerSecond = 60;
+
+// A delay in milliseconds as whole jiffies (nearest, at least 1), and back.
+std::uint32_t jiffies_of(std::uint32_t delay_ms);
+std::uint32_t milliseconds_of(std::uint32_t jiffies);
+
+// Every frame a cursor of the given sizes (scaled_cur.h).
+std::string write_ani(const Animation& frames, const std::vector<int>& sizes);
+
+// The steps in playing order (a seq chunk repeats frames), each with its delay in
+// milliseconds (0 when there is only one step: a still pointer); a frame's cursor read
+// by read_scaled_cur.
+Result<Animation> read_ani(std::string_view bytes);
+
+inline bool looks_like_ani(std::string_view bytes) {
+  return bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "ACON";
+}
+
+}  // namespace glyphtool

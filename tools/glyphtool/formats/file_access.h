@@ -1,0 +1,56 @@
+#pragma once
+// The one place that touches the file system. Output never appears half-written: every
+// file goes to a temporary name beside its target first and is renamed into place only
+// when all of a call's files are complete (the safe write of files/).
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/glyphtool/formats/result.h"
+
+namespace glyphtool {
+
+// "-" names standard input as an input and standard output as an output, as it does
+// for most tools; a file of that name is "./-".
+inline bool is_standard_stream(std::string_view path) { return path == "-"; }
+
+// Files larger than any pointer format needs (16 MiB) are refused rather than read.
+// "-" reads standard input to its end.
+Result<std::string> read_file(const std::string& path);
+
+bool file_exists(const std::string& path);
+
+struct OutputFile {
+  std::string path;
+  std::string bytes;
+};
+
+enum class ReadOnly { Refuse, Replace };  // Replace: --force
+
+// Writes all files or none (a failed rename of a later file leaves the earlier ones),
+// each through a flushed temporary renamed over it; a replaced file keeps its mode and
+// group. A FIFO, device or terminal (or a link to one) is written into as it is. A
+// read-only file is refused unless `read_only` says Replace. Returns an empty string on
+// success, else a one-line reason naming the file, escaped.
+std::string write_files(const std::vector<OutputFile>& files, ReadOnly read_only = ReadOnly::Refuse);
+
+// Writes each set of files as write_files does, the disk flushed once for all of them: a
+// set that cannot be written keeps its old files and the other sets are written. Returns
+// a reason, or an empty string, for each set in order.
+std::vector<std::string> write_file_sets(const std::vector<std::vector<OutputFile>>& sets,
+                                         ReadOnly read_only = ReadOnly::Refuse);
+
+// As write_files, except that a file named "-" goes to `standard_output` (whose failure
+// the caller finds in the stream's state).
+std::string write_output_files(const std::vector<OutputFile>& files, ReadOnly read_only,
+                               std::ostream& standard_output);
+
+// Creates the directory (and its parents) when missing; empty string on success.
+std::string make_directory(const std::string& path);
+
+bool is_directory(const std::string& path);
+
+}  // namespace glyphtool
