@@ -4,7 +4,9 @@ first picture, the renderer's idle CPU and input to changed canvas pixels.
 Usage: python3 measure_web.py SITEDIR   (prints "name<TAB>value" lines)"""
 
 import gzip
+import json
 import os
+import re
 import statistics
 import sys
 import time
@@ -20,16 +22,23 @@ def out(name, value):
 
 
 def sizes(site):
-    page = sum(os.path.getsize(os.path.join(site, f)) for f in ("index.html", "page.js", "storage.js", "page.css"))
+    """Bytes of each program's .wasm + .js and of the page's own files, as the site names
+    them (the table in its index.html), raw and gzip -9."""
+    with open(os.path.join(site, "index.html")) as f:
+        table = json.loads(re.search(r'<script id="site-files" type="application/json">([^<]*)<', f.read()).group(1))
+    programs = set()
     for program in PROGRAMS:
         raw = packed = 0
-        for ext in (".wasm", ".js"):
-            with open(os.path.join(site, program + ext), "rb") as f:
+        for name in (table[program]["js"], table[program]["wasm"]):
+            programs.add(name)
+            with open(os.path.join(site, name), "rb") as f:
                 data = f.read()
             raw += len(data)
             packed += len(gzip.compress(data, 9))
         out("size." + program, "%.0f KiB / %.0f KiB" % (raw / 1024, packed / 1024))
-    out("size.page", "%.1f KiB" % (page / 1024))
+    page = [name for name in os.listdir(site) if not name.endswith(".gz") and name not in programs]
+    raw = sum(os.path.getsize(os.path.join(site, name)) for name in page)
+    out("size.page", "%.1f KiB" % (raw / 1024))
 
 
 def descendants(pid):
@@ -75,19 +84,40 @@ def renderers(browser):
     return found
 
 
+# A slow link: 1.5 Mbit/s each way, 150 ms of latency (DevTools' network emulation).
+THROTTLED = {"offline": False, "latency": 150, "downloadThroughput": 1.5e6 / 8, "uploadThroughput": 1.5e6 / 8}
+
+
+def first_pictures(url, throttled, runs=5):
+    """Navigation to the first picture in fresh profiles, ms, and on the visit after in
+    each (what the browser's cache and the service worker keep)."""
+    firsts, agains = [], []
+    for _ in range(runs):
+        with devtools.Browser() as browser:
+            if throttled:
+                browser.send("Network.enable")
+                browser.send("Network.emulateNetworkConditions", **THROTTLED)
+            for times in (firsts, agains):
+                browser.load(url)
+                browser.wait_for_program(timeout=120)
+                times.append(browser.evaluate(
+                    "performance.getEntriesByName('glyph-first-picture')[0].startTime"))
+                # The next visit may use what this one stored once it has settled.
+                time.sleep(1)
+    return firsts, agains
+
+
 def main(site):
     sizes(site)
     server, base = devtools.serve(site)
     url = base + "index.html?program=glyphwrangler"
 
-    firsts = []
-    for _ in range(5):
-        with devtools.Browser() as browser:
-            browser.load(url)
-            browser.wait_for_program()
-            firsts.append(browser.evaluate("performance.getEntriesByName('glyph-first-picture')[0].startTime"))
-    out("first_picture_ms", "%.1f" % statistics.median(firsts))
-    out("first_picture_all", " ".join("%.0f" % f for f in firsts))
+    for throttled, name in ((False, "first_picture"), (True, "throttled_first_picture")):
+        firsts, agains = first_pictures(url, throttled)
+        out(name + "_ms", "%.1f" % statistics.median(firsts))
+        out(name + "_all", " ".join("%.0f" % f for f in firsts))
+        out(name + "_again_ms", "%.1f" % statistics.median(agains))
+        out(name + "_again_all", " ".join("%.0f" % f for f in agains))
 
     with devtools.Browser() as browser:
         browser.load(url)

@@ -7,7 +7,9 @@
 #
 # Browser: Debian's headless Chromium on the loopback address (bench/measure_web.py):
 #   size           the program's .wasm + .js, raw and gzip -9 (the page's own files apart)
-#   first picture  navigation start to the first canvas write (median of 5, fresh profiles)
+#   first picture  navigation start to the first canvas write (median of 5, fresh profiles),
+#                  also on a throttled link (1.5 Mbit/s, 150 ms latency, DevTools' network
+#                  emulation), each also on the visit right after in the same profile
 #   idle CPU       run time of every thread of the page's renderer over 10 s, % of a core
 #                  (and of all Chromium's processes, for comparison)
 #   move to pixels pointer event's time stamp to the canvas written, and to the next
@@ -44,6 +46,9 @@ printf '| %-44s | %-20s | %-22s | %-9s |\n' "size, raw / gzip (native: stripped 
   "$(get size.glyphwrangler)" "$native_size" ""
 printf '| %-44s | %-20s | %-22s | %-9s |\n' "start to first picture (median of 5)" \
   "$(get first_picture_ms) ms" "$(native_field 'first picture:') ms" ""
+printf '| %-44s | %-20s | %-22s | %-9s |\n' "  the next visit" "$(get first_picture_again_ms) ms" "" ""
+printf '| %-44s | %-20s | %-22s | %-9s |\n' "  on a 1.5 Mbit/s, 150 ms link" "$(get throttled_first_picture_ms) ms" "" ""
+printf '| %-44s | %-20s | %-22s | %-9s |\n' "  the next visit on that link" "$(get throttled_first_picture_again_ms) ms" "" ""
 printf '| %-44s | %-20s | %-22s | %-9s |\n' "idle CPU over 10 s (% of one core)" \
   "$(get idle_renderer_pct) %" "$(native_field 'idle CPU over 10 s:') %" "< 1 %"
 printf '| %-44s | %-20s | %-22s | %-9s |\n' "  all of Chromium's processes" "$(get idle_browser_pct) %" "" ""

@@ -29,7 +29,7 @@ struct Plan {
   std::string directory;                // "" or ending in "/"
   bool write_into = false;              // no regular file: written into as it is
   int descriptor = -1;                  // with write_into: the open descriptor the name stands for
-  std::optional<struct stat> replaced;  // the regular file that is replaced
+  std::optional<struct stat> replaced;  // the regular file that is replaced (not a link to one)
   std::string temporary;                // once written and closed
   dev_t device = 0;                     // the file system of the temporary
 };
@@ -108,10 +108,33 @@ bool is_read_only(const std::string& path, const struct stat& status) {
   return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
 }
 
+std::string read_only_failure(const std::string& path, const WriteRules& rules) {
+  std::string why = "is read-only";
+  if (!rules.read_only_advice.empty()) why += " (" + std::string(rules.read_only_advice) + ")";
+  return failure(path, why);
+}
+
+// A name made up inside a folder is looked at as the entry itself, never followed.
+std::string plan_made_up(const FileToWrite& file, const WriteRules& rules, Plan& out) {
+  struct stat status {};
+  if (::lstat(file.path.c_str(), &status) != 0) {
+    if (errno != ENOENT) return failure_errno(file.path, errno);
+    return {};
+  }
+  if (S_ISLNK(status.st_mode)) return {};  // the link itself is replaced
+  if (S_ISDIR(status.st_mode)) return failure(file.path, "is a directory");
+  if (!S_ISREG(status.st_mode)) return failure(file.path, "is not a regular file; left as it is");
+  if (rules.read_only == ReadOnly::refuse && is_read_only(file.path, status))
+    return read_only_failure(file.path, rules);
+  out.replaced = status;
+  return {};
+}
+
 // What the target is and how it will be written; an error text when it must not be.
 std::string plan(const FileToWrite& file, const WriteRules& rules, Plan& out) {
   out.file = &file;
   out.directory = directory_of(file.path);
+  if (rules.name == OutputName::made_up) return plan_made_up(file, rules, out);
   if (const std::optional<int> fd = descriptor_named(file.path)) {
     if (rules.not_regular == NotRegular::refuse) return failure(file.path, "is not a regular file");
     out.write_into = true;
@@ -126,11 +149,12 @@ std::string plan(const FileToWrite& file, const WriteRules& rules, Plan& out) {
       out.write_into = true;
       return {};
     }
-    if (rules.read_only == ReadOnly::refuse && is_read_only(file.path, status)) {
-      std::string why = "is read-only";
-      if (!rules.read_only_advice.empty()) why += " (" + std::string(rules.read_only_advice) + ")";
-      return failure(file.path, why);
-    }
+    if (rules.read_only == ReadOnly::refuse && is_read_only(file.path, status))
+      return read_only_failure(file.path, rules);
+    // A link to the file is replaced by a new file: the target's mode, perhaps another
+    // user's set-user bit, is not the link's to lend.
+    struct stat entry {};
+    if (::lstat(file.path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode)) return {};
     out.replaced = status;
     return {};
   }
@@ -153,9 +177,10 @@ std::string write_temporary(Plan& p, std::vector<FileSystem>* file_systems) {
   errno = 0;  // so that the reason below is the first failing call's
   bool ok = write_all(temporary.fd, p.file->bytes);
   if (ok && p.replaced) {
-    // The group first: changing it clears set-id bits that the mode then restores.
+    // The group first, then the mode. The set-user and set-group bits never carry over: a
+    // program replaced by a shape file must not run as its owner.
     if (::fchown(temporary.fd, static_cast<uid_t>(-1), p.replaced->st_gid) != 0) errno = 0;
-    ok = ::fchmod(temporary.fd, p.replaced->st_mode & 07777) == 0;
+    ok = ::fchmod(temporary.fd, p.replaced->st_mode & 01777) == 0;
   }
   bool kept_open = false;
   if (file_systems == nullptr) {

@@ -4,8 +4,9 @@
 // A regular file (or a name that does not exist yet) is written to a new hidden temporary
 // beside it, flushed to the disk, and renamed over the old one, so a reader sees the old
 // file or the complete new one and a failure of any kind leaves the old one as it was. A
-// replaced file keeps its permission bits, and its group where the writer may set it. A
-// symbolic link to a regular file is replaced by the new file. What is no regular file (a
+// replaced regular file keeps its permission bits, less the set-user and set-group bits,
+// and its group where the writer may set it. A symbolic link to a regular file is
+// replaced by a new file, which takes nothing from the link's target. What is no regular file (a
 // FIFO, a terminal, a device, or a link to one) is written into as it is, as `cat > FILE`
 // does, or refused, as the rules say; so is a name of one of the program's own open
 // descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N), which is written to that
@@ -20,6 +21,11 @@ namespace files {
 
 enum class ReadOnly { refuse, replace };
 enum class NotRegular { write_into, refuse };
+// Given: a name the user gave. Made up: a name the program made up inside a folder the
+// user named (a batch's outputs); such an entry is never followed: a link there is
+// replaced by the new file, whatever it leads to, and anything else that is no regular
+// file is refused, whatever `not_regular` says.
+enum class OutputName { given, made_up };
 
 struct WriteRules {
   // A regular file without write permission for this user (for root: for anybody).
@@ -28,6 +34,7 @@ struct WriteRules {
   NotRegular not_regular = NotRegular::write_into;
   // Appended to the message that refuses a read-only file, e.g. "--force replaces it".
   std::string_view read_only_advice;
+  OutputName name = OutputName::given;
 };
 
 struct FileToWrite {

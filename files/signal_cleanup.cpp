@@ -35,7 +35,11 @@ class SignalsHeld {
 };
 
 extern "C" void remove_and_end(int signal_number) {
-  for (const std::string& path : temporaries()) ::unlink(path.c_str());
+  // Latest first, so that a folder's entries go before the folder (rmdir, like unlink, is
+  // async-signal-safe).
+  const std::vector<std::string>& list = temporaries();
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if (::unlink(it->c_str()) != 0) ::rmdir(it->c_str());
   // The handler was installed to run once: the signal raised again ends the program once
   // this handler returns and the signal is no longer blocked.
   ::raise(signal_number);

@@ -16,9 +16,10 @@ void remove_temporaries_on_signals();
 // EFBIG, which the writer reports, instead of killing the program with SIGXFSZ.
 void ignore_file_size_signal();
 
-// The list the signal handler removes. The safe write adds each temporary from just
-// before its creation until it is renamed or removed; the two signals are held back
-// while the list changes, so the handler always sees it whole.
+// The list the signal handler removes, latest first (a folder is removed once empty). The
+// safe write adds each temporary from just before its creation until it is renamed or
+// removed, and a folder written whole its folder and every entry in it; the two signals
+// are held back while the list changes, so the handler always sees it whole.
 void register_temporary(const std::string& path);
 void unregister_temporary(const std::string& path);
 

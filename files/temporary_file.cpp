@@ -45,15 +45,21 @@ bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= '
 
 }  // namespace
 
+std::optional<std::string> temporary_name() {
+  const std::optional<std::string> digits = random_digits();
+  if (!digits) return std::nullopt;
+  return std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + *digits;
+}
+
 Temporary create_temporary(const std::string& directory, mode_t mode) {
   Temporary result;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const std::optional<std::string> digits = random_digits();
-    if (!digits) {
+    const std::optional<std::string> name = temporary_name();
+    if (!name) {
       result.error = errno;
       return result;
     }
-    result.path = directory + std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + *digits;
+    result.path = directory + *name;
     // Listed before it exists, so that a signal can never find a file of ours unlisted;
     // an interrupted creation then unlinks a name nobody else could have chosen.
     register_temporary(result.path);
@@ -97,11 +103,34 @@ void remove_leftovers(const std::string& directory) {
     if (::kill(*owner, 0) == 0 || errno != ESRCH) continue;
     struct stat status {};
     if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (!S_ISREG(status.st_mode) || status.st_uid != ::geteuid() || status.st_nlink != 1) continue;
-    if (now - status.st_mtime < kLeftoverAge_s) continue;
-    ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    if (status.st_uid != ::geteuid() || now - status.st_mtime < kLeftoverAge_s) continue;
+    if (S_ISDIR(status.st_mode)) {
+      remove_tree(::dirfd(dir), entry->d_name);
+    } else if (S_ISREG(status.st_mode) && status.st_nlink == 1) {
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
   }
   ::closedir(dir);
+}
+
+bool remove_tree(int folder_fd, const char* name) {
+  if (::unlinkat(folder_fd, name, 0) == 0) return true;
+  if (errno != EISDIR && errno != EPERM) return errno == ENOENT;
+  const int fd = ::openat(folder_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  DIR* dir = ::fdopendir(fd);
+  if (dir == nullptr) {
+    ::close(fd);
+    return false;
+  }
+  bool all = true;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view entry_name = entry->d_name;
+    if (entry_name == "." || entry_name == "..") continue;
+    all = remove_tree(::dirfd(dir), entry->d_name) && all;
+  }
+  ::closedir(dir);
+  return ::unlinkat(folder_fd, name, AT_REMOVEDIR) == 0 && all;
 }
 
 }  // namespace files

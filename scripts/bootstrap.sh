@@ -21,6 +21,7 @@ test_packages=(
   libx11-dev libxtst-dev
   desktop-file-utils man-db
   python3-gi gir1.2-gtk-3.0
+  adwaita-icon-theme
 )
 
 case "${1:-all}" in

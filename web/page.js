@@ -14,8 +14,6 @@
   const status = document.getElementById('status');
   const message = document.getElementById('message');
   const panel = document.getElementById('files');
-  const fileList = document.getElementById('file-list');
-  const upload = document.getElementById('upload');
 
   function showMessage(text) {
     message.textContent = text;
@@ -26,6 +24,7 @@
   if (program === null) {
     document.getElementById('chooser').hidden = false;
     document.querySelector('main').hidden = true;
+    GlyphLoader.keepSiteOffline();
     return;
   }
   if (!PROGRAMS.includes(program)) {
@@ -176,105 +175,12 @@
     oscillator = wave;
   }
 
-  // ---- Files: the program's folder in the browser's storage. Every write is stored at
-  // once; a store that fails sets the folder back to what the storage holds.
-  const STORAGE_FAILED = 'The browser\'s storage is full or refused: the last change was not kept.';
-  let folderStore = null;
-  let storing = Promise.resolve(true);
+  // ---- Files: the program's folder in the browser's storage and the panel beside the
+  // screen (files_panel.js), set up once the storage is open.
+  let files = null;
   function storeFiles() {
-    storing = storing.then(async () => {
-      let stored = false;
-      try {
-        stored = await folderStore.save();
-      } catch (error) {
-        stored = false;
-      }
-      if (!stored) {
-        folderStore.restore();
-        showMessage(STORAGE_FAILED);
-      } else if (message.textContent === STORAGE_FAILED) {
-        message.hidden = true;
-      }
-      listFiles();
-      return stored;
-    });
-    return storing;
+    return files ? files.store() : Promise.resolve(false);
   }
-
-  function fileNames() {
-    const FS = Module.FS;
-    return FS.readdir(folder).filter((name) => !name.startsWith('.') && FS.isFile(FS.stat(folder + '/' + name).mode))
-        .sort();
-  }
-  function listFiles() {
-    const FS = Module.FS;
-    fileList.replaceChildren();
-    for (const name of fileNames()) {
-      const path = folder + '/' + name;
-      const item = document.createElement('li');
-      const link = document.createElement('a');
-      link.textContent = name;
-      link.href = '#';
-      link.title = 'download ' + name;
-      link.addEventListener('click', (event) => {
-        event.preventDefault();
-        const url = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'application/octet-stream' }));
-        const save = document.createElement('a');
-        save.href = url;
-        save.download = name;
-        save.click();
-        setTimeout(() => URL.revokeObjectURL(url), 1000);
-        keysToProgram();
-      });
-      const size = document.createElement('span');
-      size.className = 'size';
-      size.textContent = FS.stat(path).size + ' B';
-      const remove = document.createElement('button');
-      remove.textContent = 'delete';
-      remove.title = 'delete ' + name;
-      remove.addEventListener('click', () => {
-        FS.unlink(path);
-        keysToProgram();
-        storeFiles();
-      });
-      item.append(link, size, remove);
-      fileList.append(item);
-    }
-  }
-
-  async function takeFiles(files) {
-    const FS = Module.FS;
-    for (const file of files) {
-      const name = file.name;
-      if (name === '' || name.startsWith('.') || name.includes('/')) {
-        showMessage('"' + name + '" cannot be a file name here.');
-        continue;
-      }
-      const bytes = new Uint8Array(await file.arrayBuffer());
-      // One file per name in any letter case, as the programs look names up.
-      for (const old of fileNames()) {
-        if (old !== name && old.toUpperCase() === name.toUpperCase()) FS.unlink(folder + '/' + old);
-      }
-      FS.writeFile(folder + '/' + name, bytes);
-    }
-    await storeFiles();
-  }
-  upload.addEventListener('change', () => {
-    takeFiles(Array.from(upload.files)).finally(() => {
-      upload.value = '';
-      keysToProgram();
-    });
-  });
-  document.addEventListener('dragover', (event) => {
-    event.preventDefault();
-    document.body.classList.add('dropping');
-  });
-  document.addEventListener('dragleave', () => document.body.classList.remove('dropping'));
-  document.addEventListener('drop', (event) => {
-    event.preventDefault();
-    document.body.classList.remove('dropping');
-    if (running && event.dataTransfer) takeFiles(Array.from(event.dataTransfer.files));
-  });
 
   // ---- What the browser host calls.
   window.GlyphPage = {
@@ -317,7 +223,7 @@
   // The stored files are read while the program loads.
   const storage = GlyphStorage.open(program);
   storage.catch(() => {});
-  window.Module = {
+  GlyphLoader.load(program, {
     preRun: [() => {
       performance.mark('glyph-compiled');
       const FS = Module.FS;
@@ -325,10 +231,16 @@
       Module.addRunDependency('storage');
       storage.then((opened) => {
         performance.mark('glyph-storage-open');
-        folderStore = opened.folder(FS, folder);
+        files = GlyphFiles.start({
+          FS: FS, folder: folder, program: program, opened: opened, showMessage: showMessage,
+          hideMessage: (text) => { if (message.textContent === text) message.hidden = true; },
+          keysToProgram: keysToProgram,
+        });
+        if (opened.skipped.length > 0) {
+          showMessage('The stored files ' + opened.skipped.map(GlyphFiles.quoted).join(', ') +
+                      ' have names the programs cannot use: left out of the folder (and left in the storage).');
+        }
         running = true;
-        panel.hidden = false;
-        listFiles();
         Module.removeRunDependency('storage');
       }, () => {
         showMessage('The browser refused this page its storage (IndexedDB), where ' + program +
@@ -337,13 +249,9 @@
     }],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    onAbort: (what) => {
+    onAbort: () => {
       running = false;
-      showMessage(program + ' stopped: ' + what);
+      showMessage(program + ' stopped on an internal error: reload the page to start it again.');
     },
-  };
-  const script = document.createElement('script');
-  script.src = program + '.js';
-  script.onerror = () => showMessage('Could not load ' + program + '.js from the server.');
-  document.body.append(script);
+  }, showMessage);
 })();

@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
+
+#include "platform/hosts/window_layout.h"
 
 namespace platform {
 
@@ -20,5 +23,16 @@ void convert_frame(std::span<const std::uint8_t> indices, int width, int height,
 // The same, written plainly pixel by pixel: the reference the fast one is tested against.
 void convert_frame_reference(std::span<const std::uint8_t> indices, int width, int height, int scale,
                              std::uint32_t* out, std::size_t out_pitch_px);
+
+// Converts a frame `width` pixels wide into window rows first_out_row..last_out_row of a
+// picture scaled by the sharp scaling's taps (`columns` across, `rows` down). `out`
+// points at the picture's top-left window pixel, whose rows are `out_pitch_px` apart.
+void convert_frame_sharp(std::span<const std::uint8_t> indices, int width, std::span<const ScaleTap> columns,
+                         std::span<const ScaleTap> rows, int first_out_row, int last_out_row,
+                         std::uint32_t* out, std::size_t out_pitch_px);
+
+// The window rows (first, last) that show any of the frame rows first..last; empty
+// (first > last) when none does.
+std::pair<int, int> window_rows_showing(std::span<const ScaleTap> rows, int first, int last);
 
 }  // namespace platform

@@ -1,9 +1,13 @@
 #include "platform/hosts/user_dirs.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -14,9 +18,18 @@ std::string environment(const char* name) {
   return value == nullptr ? std::string() : std::string(value);
 }
 
-std::filesystem::path home_dir() {
-  const std::string home = environment("HOME");
-  return home.empty() ? std::filesystem::path("/") : std::filesystem::path(home);
+// The password database's home folder of the user running the program; empty when it
+// has none.
+std::string password_home() {
+  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+      found->pw_dir == nullptr) {
+    return {};
+  }
+  return found->pw_dir;
 }
 
 // "$HOME/Pictures" or "/abs/path" with the shell's backslash escapes undone.
@@ -55,9 +68,22 @@ std::optional<std::filesystem::path> user_dir_from_file(std::string_view file_te
   return found;
 }
 
-std::filesystem::path user_dir(std::string_view key, std::string_view fallback) {
-  const std::filesystem::path home = home_dir();
+std::variant<std::filesystem::path, std::string> home_dir() {
+  // A HOME that is unset, empty or relative would put the user's folders at the root or
+  // under whatever folder the program was started in.
+  const std::filesystem::path home = environment("HOME");
+  if (home.is_absolute()) return home;
+  const std::filesystem::path listed = password_home();
+  if (listed.is_absolute()) return listed;
+  return std::string("no home folder: HOME is not an absolute path and the password database names none");
+}
+
+std::variant<std::filesystem::path, std::string> user_dir(std::string_view key, std::string_view fallback) {
   const std::string from_environment = environment(("XDG_" + std::string(key) + "_DIR").c_str());
+  if (from_environment.starts_with("/")) return expand(from_environment, {}).value();
+  const auto found_home = home_dir();
+  if (const auto* problem = std::get_if<std::string>(&found_home)) return *problem;
+  const std::filesystem::path home = std::get<std::filesystem::path>(found_home);
   if (!from_environment.empty()) {
     if (auto path = expand(from_environment, home)) return *path;
   }
@@ -72,8 +98,12 @@ std::filesystem::path user_dir(std::string_view key, std::string_view fallback) 
   return home / fallback;
 }
 
-std::filesystem::path pictures_dir() { return user_dir("PICTURES", "Pictures"); }
+std::variant<std::filesystem::path, std::string> pictures_dir() { return user_dir("PICTURES", "Pictures"); }
 
-std::filesystem::path user_files_dir() { return user_dir("DOCUMENTS", "Documents") / "GLYPHWRANGLER"; }
+std::variant<std::filesystem::path, std::string> user_files_dir() {
+  auto documents = user_dir("DOCUMENTS", "Documents");
+  if (auto* path = std::get_if<std::filesystem::path>(&documents)) *path /= "GLYPHWRANGLER";
+  return documents;
+}
 
 }  // namespace platform

@@ -74,7 +74,9 @@ int write_end_shot(const std::string& path, const std::vector<std::uint8_t>& fra
 std::variant<std::filesystem::path, std::string> working_folder(const RunOptions& options) {
   std::error_code error;
   if (options.user_dir) {
-    const std::filesystem::path folder = user_files_dir();
+    const auto found = user_files_dir();
+    if (const auto* problem = std::get_if<std::string>(&found)) return "--user-dir: " + *problem;
+    const std::filesystem::path folder = std::get<std::filesystem::path>(found);
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {
       return "cannot make the folder " + folder.string() + (error ? ": " + error.message() : "");
@@ -140,6 +142,8 @@ std::variant<RunOptions, std::string> parse_run_options(std::span<const std::str
       }
       mouse_option_seen = true;
       options.mouse_vector = arg == "--no-mouse-driver" ? MouseVector::None : MouseVector::Iret;
+    } else if (arg == "--whole-scale" && takes_no_value()) {
+      options.scaling = PictureScaling::Whole;
     } else if (arg == "--user-dir" && takes_no_value()) {
       options.user_dir = true;
     } else if (arg == "--dir") {
@@ -192,8 +196,11 @@ std::string usage_text(const ProgramInfo& info) {
       "                       write there\n"
       "  --user-dir           work in the user's folder ~/Documents/GLYPHWRANGLER\n"
       "                       (made when missing); the menu entry uses it\n"
-      "  --scale N            window scale factor 1..16 (default: the largest that\n"
-      "                       fits the screen)\n"
+      "  --scale N            window scale factor 1..16 (default: the largest size\n"
+      "                       that fits the screen)\n"
+      "  --whole-scale        show the picture at whole scales only (2x, 3x...),\n"
+      "                       with wider black bars; by default it fills the window\n"
+      "                       or screen at 4:3, sharp\n"
       "  --trace-frames       write a timed line to stderr for every input event and\n"
       "                       frame the window takes or shows (for measurements)\n"
       "  -h, --help           show this text\n"
@@ -278,7 +285,8 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const Program& p
   std::unique_ptr<Machine> machine;
   try {
     host = make_sdl_host(SdlHostOptions{window_title(info.name, machine_options.directory),
-                                        std::string(info.name), options.scale, options.trace_frames});
+                                        std::string(info.name), options.scale, options.scaling,
+                                        options.trace_frames});
     machine = std::make_unique<Machine>(*host, machine_options);
   } catch (const std::runtime_error& error) {
     std::cerr << info.name << ": cannot start: " << error.what() << "\n";

@@ -2,7 +2,7 @@
 // One runner for every program. Options are handled here, before the program starts,
 // and the program never sees them:
 //   --headless --script FILE --shot FILE.png --no-mouse-driver --iret-mouse-vector
-//   --dir DIR --user-dir --scale N --trace-frames --help (-h) --version (-V)
+//   --dir DIR --user-dir --scale N --whole-scale --trace-frames --help (-h) --version (-V)
 // With no options the program opens the real window in the current folder.
 
 #include <functional>
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/hosts/window_layout.h"
 #include "platform/machine/low_memory.h"
 
 namespace platform {
@@ -31,6 +32,7 @@ struct RunOptions {
   std::string shot_file;                           // --shot FILE.png; empty: none
   MouseVector mouse_vector = MouseVector::Driver;  // --no-mouse-driver, --iret-mouse-vector
   int scale = 0;                                   // --scale N; 0: the largest that fits the desktop
+  PictureScaling scaling = PictureScaling::Sharp;  // --whole-scale: Whole
   bool trace_frames = false;                       // --trace-frames: the window host times frames and input
   std::string directory;                           // --dir DIR: the program's folder; empty: the current one
   bool user_dir = false;                           // --user-dir: the user's folder (user_files_dir())

@@ -320,6 +320,8 @@ class Files(BrowserCase):
             self.assertEqual(f.read(), g.read())
 
         self.browser.evaluate("document.querySelector('#file-list button').click()")
+        self.browser.wait_for("document.getElementById('ask').open", what="the question before deleting")
+        self.browser.evaluate("document.querySelector('#ask button[value=yes]').click()")
         self.browser.wait_for("document.querySelectorAll('#file-list a').length === 0", what="the file deleted")
         self.browser.load(self.base + "index.html?program=glyphwrangler")
         self.browser.wait_for_program()

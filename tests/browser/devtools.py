@@ -4,19 +4,21 @@ keys and mouse events sent as a user's, and the canvas read back."""
 
 import base64
 import contextlib
-import functools
-import http.server
+import copy
 import json
 import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
-import threading
 import time
 import urllib.request
 
 import websocket
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import site_server  # noqa: E402
 
 
 class DevToolsError(RuntimeError):
@@ -24,18 +26,9 @@ class DevToolsError(RuntimeError):
 
 
 def serve(folder):
-    """Serves a folder on 127.0.0.1 on a free port; returns (server, base URL)."""
-    handler = functools.partial(QuietHandler, directory=folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server, "http://127.0.0.1:%d/" % server.server_address[1]
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
-
-    def log_message(self, *args):
-        pass
+    """Serves a site on 127.0.0.1 on a free port as scripts/web.sh does; returns (server,
+    base URL)."""
+    return site_server.serve_in_background(folder)
 
 
 class Browser:
@@ -90,6 +83,20 @@ class Browser:
                     return pages[0]
             time.sleep(0.05)
         raise DevToolsError("chromium shows no page")
+
+    def new_tab(self):
+        """Another tab of the same browser (the same profile, so the same site storage),
+        driven as this one is. Closing it closes only its connection."""
+        request = urllib.request.Request("http://127.0.0.1:%d/json/new?about:blank" % self.port, method="PUT")
+        with urllib.request.urlopen(request, timeout=10) as reply:
+            target = json.load(reply)
+        tab = copy.copy(self)
+        tab.socket = websocket.create_connection(target["webSocketDebuggerUrl"], timeout=30, suppress_origin=True)
+        tab.next_id, tab.events = 0, []
+        tab.close = tab.socket.close
+        tab.send("Page.enable")
+        tab.send("Runtime.enable")
+        return tab
 
     def close(self):
         with contextlib.suppress(Exception):

@@ -8,6 +8,9 @@
 //   make_hostile xcursor-frames OUT        two 16x16 frames of the same nominal size
 //   make_hostile xcursor-shared N OUT      N table entries all naming one 64x64 image chunk
 //   make_hostile png-large SIDE OUT        an opaque black SIDE x SIDE PNG (a few KB)
+//   make_hostile xcursor-tiny N OUT        N table entries all naming one 1x1 image chunk
+//   make_hostile ani-steps N OUT           .ani: one 16x16 frame shown in N steps of 6 jiffies
+//   make_hostile ani-jiffies J OUT         .ani: two steps of that frame, each of J jiffies
 
 #include <zlib.h>
 
@@ -149,6 +152,62 @@ XcursorImage blank(std::uint32_t side) {
   return {side, side, 0, 0, std::vector<std::uint32_t>(side * side, 0)};
 }
 
+// A .cur holding one blank 16x16 1-bit image: the header, one directory entry, the
+// bitmap header, two palette colours, then the XOR and AND rows (4 bytes each).
+std::string blank_cur() {
+  std::string out;
+  const auto put_u16 = [&out](std::uint32_t v) {
+    out.push_back(static_cast<char>(v & 0xFF));
+    out.push_back(static_cast<char>(v >> 8));
+  };
+  put_u16(0);
+  put_u16(2);  // a cursor
+  put_u16(1);
+  out += std::string("\x10\x10\x02\x00", 4);  // 16x16, two colours
+  put_u16(0);                                 // hot spot 0,0
+  put_u16(0);
+  put_u32_le(out, 40 + 8 + 64 + 64);
+  put_u32_le(out, 6 + 16);
+  for (std::uint32_t v : {40U, 16U, 32U}) put_u32_le(out, v);  // the height counts both masks
+  put_u16(1);
+  put_u16(1);
+  for (int i = 0; i < 6; ++i) put_u32_le(out, 0);
+  put_u32_le(out, 0x000000);       // black
+  put_u32_le(out, 0xFFFFFF);       // white
+  out += std::string(64, '\0');    // XOR: black where shown
+  out += std::string(64, '\xFF');  // AND: every pixel transparent
+  return out;
+}
+
+void riff_chunk(std::string& out, const std::string& id, const std::string& data) {
+  out += id;
+  put_u32_le(out, static_cast<std::uint32_t>(data.size()));
+  out += data;
+  if (data.size() % 2 != 0) out.push_back('\0');
+}
+
+// An .ani of one frame shown in `steps` steps (a seq chunk naming it each time), each
+// step lasting `jiffies`.
+std::string ani(std::uint32_t steps, std::uint32_t jiffies) {
+  std::string header;
+  for (std::uint32_t v : {36U, 1U, steps, 0U, 0U, 0U, 0U, jiffies, 3U}) put_u32_le(header, v);
+  std::string sequence, rate;
+  for (std::uint32_t i = 0; i < steps; ++i) {
+    put_u32_le(sequence, 0);
+    put_u32_le(rate, jiffies);
+  }
+  std::string frames = "fram";
+  riff_chunk(frames, "icon", blank_cur());
+  std::string body = "ACON";
+  riff_chunk(body, "anih", header);
+  riff_chunk(body, "rate", rate);
+  riff_chunk(body, "seq ", sequence);
+  riff_chunk(body, "LIST", frames);
+  std::string out;
+  riff_chunk(out, "RIFF", body);
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -184,6 +243,18 @@ int main(int argc, char** argv) {
       for (std::uint32_t v : {0xFFFD0002U, 32U, chunk_at}) put_u32_le(bytes, v);
     for (std::uint32_t v : {36U, 0xFFFD0002U, 32U, 1U, 64U, 64U, 0U, 0U, 50U}) put_u32_le(bytes, v);
     for (int i = 0; i < 64 * 64; ++i) put_u32_le(bytes, kBlack);
+  } else if (kind == "xcursor-tiny") {
+    const std::uint32_t count = static_cast<std::uint32_t>(number);
+    bytes = "Xcur";
+    for (std::uint32_t v : {16U, 0x10000U, count}) put_u32_le(bytes, v);
+    const std::uint32_t chunk_at = 16 + 12 * count;
+    for (std::uint32_t i = 0; i < count; ++i)
+      for (std::uint32_t v : {0xFFFD0002U, 32U, chunk_at}) put_u32_le(bytes, v);
+    for (std::uint32_t v : {36U, 0xFFFD0002U, 32U, 1U, 1U, 1U, 0U, 0U, 50U, kBlack}) put_u32_le(bytes, v);
+  } else if (kind == "ani-steps") {
+    bytes = ani(static_cast<std::uint32_t>(number), 6);
+  } else if (kind == "ani-jiffies") {
+    bytes = ani(2, static_cast<std::uint32_t>(number));
   } else if (kind == "png-large") {
     bytes = png_large(static_cast<unsigned>(number));
   } else if (kind == "xcursor-frames") {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# SIGTERM and SIGINT in a glyphtool batch: the temporary being written goes, the outputs
-# already finished stay. The run is caught with a temporary complete: an XBM pair whose
-# bitmap is a FIFO with no reader keeps glyphtool waiting, its mask's temporary written.
+# SIGTERM and SIGINT while glyphtool writes: the temporary being written goes, the files
+# already there stay. The run is caught with a temporary complete: an XBM pair whose
+# bitmap, named by the user, is a FIFO with no reader keeps glyphtool waiting, its mask's
+# temporary written. (A FIFO under a name glyphtool makes up, as in --out-dir, is refused.)
 # Then what a kill -9 leaves: the next run into the folder removes exactly its own kind of
 # leftover and nothing else.
 # Usage: outputs_signals.sh BINDIR WORKDIR
@@ -11,10 +12,12 @@ set -m  # background jobs take SIGINT as a terminal's foreground job would
 
 cp ARROW.TXT FIRST.TXT
 for signal in TERM INT; do
-  rm -rf batch && mkdir batch && mkfifo batch/ARROW.xbm
-  "$glyphtool" convert FIRST.TXT ARROW.TXT --to xbm --out-dir batch 2> err.log &
+  rm -rf batch && mkdir batch
+  "$glyphtool" convert FIRST.TXT --to xbm --out-dir batch
+  mkfifo batch/ARROW.xbm
+  "$glyphtool" convert ARROW.TXT batch/ARROW.xbm 2> err.log &
   pid=$!
-  # FIRST's pair finished, then ARROW's mask written to its temporary.
+  # ARROW's mask written to its temporary, the bitmap waiting for the FIFO's reader.
   caught() { [ -f batch/FIRST_mask.xbm ] && [ -n "$(find batch -name '.glyph-tmp-*')" ]; }
   for _ in $(seq 200); do
     caught && break

@@ -1,7 +1,7 @@
 # Where files go, in a real window under a window manager: Ctrl+F5 saves the 640x480
 # screen with the pointer, pixel for pixel what a headless run of the same steps shows,
 # in the pictures folder the user-dirs file names, under a new number each time, and says
-# so on stderr; nothing lands in the working folder. --dir runs the editor in a folder:
+# so on stderr and for a moment in the title; nothing lands in the working folder. --dir runs the editor in a folder:
 # PUT writes there and the title names it.
 # Usage: bash desktop_files_xvfb.sh BINDIR
 BINDIR=$(cd "$1" && pwd)
@@ -33,6 +33,11 @@ for i in $(seq 50); do
 done
 [ -s "$PICTURES/glyph_probe-001.png" ] || xvfb_fail "no screenshot in $PICTURES: $(ls -A "$PICTURES" 2>&1)"
 grep -qF "$PICTURES/glyph_probe-001.png" "$XVFB_TMP/program.log" || xvfb_fail "stderr does not name the screenshot"
+# The title says it too for a moment, then names the program and its folder again.
+xvfb_until 30 eval 'xvfb_property _NET_WM_NAME | grep -qF "glyph_probe: screenshot saved as $PICTURES/glyph_probe-001.png"' ||
+  xvfb_fail "the title does not name the screenshot: $(xvfb_property _NET_WM_NAME)"
+xvfb_until 80 eval 'xvfb_property _NET_WM_NAME | grep -qF "\"glyph_probe - ~/work\""' ||
+  xvfb_fail "the title did not come back: $(xvfb_property _NET_WM_NAME)"
 # The key went to the window, not to the program.
 sleep 0.3
 [ "$(xvfb_text "$BINDIR" 1 2 2 11)" = "KEY 114   0" ] || xvfb_fail "Ctrl+F5 reached the program"
@@ -80,7 +85,7 @@ xvfb_key Escape
 xvfb_wait_exit 10 >/dev/null
 
 # --dir: the editor saves with PUT into that folder; the title names it.
-xvfb_launch "$BINDIR/glyphwrangler" --dir "$HOME/shapes"
+xvfb_launch "$BINDIR/glyphwrangler" --dir "$HOME/shapes" --scale 1
 xvfb_find_window
 xvfb_property _NET_WM_NAME | grep -qF '"glyphwrangler - ~/shapes"' ||
   xvfb_fail "the title is $(xvfb_property _NET_WM_NAME)"

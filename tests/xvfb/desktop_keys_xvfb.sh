@@ -11,8 +11,8 @@ xvfb_start
 xvfb_window_manager
 cd "$XVFB_TMP"
 
-# 1280x1024 with openbox's frame around it: 2x would not fit, the window opens at 1x.
-xvfb_launch "$BINDIR/glyph_probe"
+# The window at 1x on 1280x1024.
+xvfb_launch "$BINDIR/glyph_probe" --scale 1
 xvfb_find_window
 [ "$(xvfb_window_size)" = "640x480" ] || xvfb_fail "the window is $(xvfb_window_size), not 640x480"
 # The probe's pointer (a white square) out of the way of the pixels read below.
@@ -73,7 +73,7 @@ xvfb_wait_exit 10 >/dev/null
 [ "$XVFB_STATUS" = 0 ] || xvfb_fail "ESC gave exit status $XVFB_STATUS"
 
 # The editor's title panel waits for ENTER: Alt+Enter there only switches fullscreen.
-xvfb_launch "$BINDIR/glyphwrangler"
+xvfb_launch "$BINDIR/glyphwrangler" --scale 1
 xvfb_find_window
 sleep 0.5
 xvfb_capture "$XVFB_TMP/title.png"

@@ -17,7 +17,7 @@ export XVFB_NORESET=1  # openbox must find the server as it left it
 xvfb_start
 xvfb_window_manager
 cd "$XVFB_TMP"
-xvfb_launch "$BINDIR/glyph_probe"
+xvfb_launch "$BINDIR/glyph_probe" --scale 1
 xvfb_find_window
 xvfb_key r
 # At 1x (openbox's frame leaves no room for 2x) the key box is at 560..623 x 16..47.

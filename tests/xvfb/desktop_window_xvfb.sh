@@ -1,6 +1,7 @@
-# The window on a 2560x1440 screen under a window manager: its first size fits the screen
-# with the title bar (3x would end below the edge), it never shrinks below 640x480, a
-# --scale that does not fit is taken with one line of warning, its icon is the installed
+# The window on a 2560x1440 screen under a window manager: its first size is the largest
+# 4:3 one that fits the screen with the title bar, it never shrinks below 640x480, a
+# --scale that does not fit is taken with one line of warning and its title bar on the
+# screen, its icon is the installed
 # 64x64 icon pixel for pixel, and its title names the program and its folder.
 # Usage: bash desktop_window_xvfb.sh BINDIR
 BINDIR=$(cd "$1" && pwd)
@@ -16,14 +17,22 @@ cd "$HOME/pointers"
 
 xvfb_launch "$BINDIR/glyphwrangler"
 xvfb_find_window
-[ "$(xvfb_window_size)" = "1280x960" ] || xvfb_fail "the first size is $(xvfb_window_size), not 1280x960"
-# The whole frame, title bar included, is on the screen.
+# The largest 4:3 size with the frame inside: 1440 rows less the frame's, in steps of 3.
 read -r left right top bottom <<<"$(xvfb_frame_extents)"
 [ "$top" -gt 0 ] || xvfb_fail "no title bar: the frame is $left $right $top $bottom"
-x=$(xwininfo -id "$XVFB_WINDOW" | sed -n 's/.*Absolute upper-left X: *//p')
-y=$(xwininfo -id "$XVFB_WINDOW" | sed -n 's/.*Absolute upper-left Y: *//p')
-[ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] && [ $((x + 1280 + right)) -le 2560 ] &&
-  [ $((y + 960 + bottom)) -le 1440 ] || xvfb_fail "the frame at $x,$y with $left $right $top $bottom leaves the screen"
+step=$(( (1440 - top - bottom) / 3 ))
+width=$((4 * step)) height=$((3 * step))
+[ "$(xvfb_window_size)" = "${width}x${height}" ] ||
+  xvfb_fail "the first size is $(xvfb_window_size), not ${width}x${height}"
+# The whole frame, title bar included, is on the screen.
+on_screen() {
+  local x y
+  x=$(xwininfo -id "$XVFB_WINDOW" | sed -n 's/.*Absolute upper-left X: *//p')
+  y=$(xwininfo -id "$XVFB_WINDOW" | sed -n 's/.*Absolute upper-left Y: *//p')
+  [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] && [ $((x + $1 + right)) -le 2560 ] &&
+    [ $((y + $2 + bottom)) -le 1440 ]
+}
+on_screen "$width" "$height" || xvfb_fail "the frame with $left $right $top $bottom leaves the screen"
 
 # The title: the program and its working folder, the home folder as ~.
 xvfb_property _NET_WM_NAME | grep -qF '"glyphwrangler - ~/pointers"' ||
@@ -68,6 +77,9 @@ sleep 0.3
 # (Read while it runs: only the start has written anything yet.)
 [ "$(wc -l <"$XVFB_TMP/program.log")" = 1 ] && grep -q -- "--scale 3" "$XVFB_TMP/program.log" ||
   xvfb_fail "no one-line warning for --scale 3"
+# Placed at the top left, its title bar on the screen to move it by.
+y=$(xwininfo -id "$XVFB_WINDOW" | sed -n 's/.*Absolute upper-left Y: *//p')
+[ "$y" -ge "$top" ] || xvfb_fail "--scale 3: the window at y $y puts the title bar above the screen"
 xvfb_close_window "$BINDIR"
 xvfb_wait_exit 10 >/dev/null
 # One that fits says nothing.

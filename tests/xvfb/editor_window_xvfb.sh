@@ -1,4 +1,5 @@
-# The editor's window under rough handling: resized larger (whole scale, black bars), smaller
+# The editor's window under rough handling: resized larger (whole scales only with
+# --whole-scale, black bars), smaller
 # than the picture and back, with the same picture each time and clicks mapped through the
 # bars; unmapped and mapped again (minimised and restored) with the picture back; a button
 # held while the focus goes to another window, and while the window is unmapped so that
@@ -28,7 +29,7 @@ timeout 10 xdotool windowmove --sync "$OTHER" 1400 0 || xvfb_fail "cannot move t
 other_cleanup() { kill "$OTHER_PID" 2>/dev/null || true; wait "$OTHER_PID" 2>/dev/null || true; xvfb_cleanup; }
 trap other_cleanup EXIT
 
-xvfb_launch "$BINDIR/glyphwrangler" --scale 1
+xvfb_launch "$BINDIR/glyphwrangler" --scale 1 --whole-scale
 xvfb_find_window
 timeout 10 xdotool windowmove --sync "$XVFB_WINDOW" 0 0 || xvfb_fail "cannot move the window"
 xvfb_key Return

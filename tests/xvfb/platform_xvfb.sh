@@ -101,27 +101,31 @@ xvfb_wait_exit 10 >/dev/null
 [ "$XVFB_STATUS" = 3 ] || xvfb_fail "exit status $XVFB_STATUS, expected 3"
 echo "platform_xvfb: ok"
 
-# A second run: a resized window letterboxes the picture at the largest whole scale that
-# fits, and the pointer is mapped back through the bars.
+# A second run: a resized window shows the picture as large as fits at 4:3, sharp, with
+# black bars, and the pointer is mapped back through the bars.
 xvfb_launch "$BINDIR/glyph_probe" --scale 1
 xvfb_find_window
 [ "$(xvfb_window_size)" = "640x480" ] || xvfb_fail "--scale 1 gave $(xvfb_window_size)"
 timeout 10 xdotool windowsize --sync "$XVFB_WINDOW" 800 700 || xvfb_fail "cannot resize"
-# The 640x480 picture sits at 80,110 with black bars around it.
-xvfb_wait_pixel 85 115 '#AA0000'
-xvfb_wait_pixel 79 300 '#000000'
-xvfb_wait_pixel 400 109 '#000000'
-xvfb_wait_pixel 719 589 '#FFFF55'
-xvfb_wait_pixel 720 590 '#000000'
+# The picture at 1.25 times, 800x600 at 0,50, black bars above and below: the 16x16
+# corners are 20x20.
+xvfb_wait_pixel 0 50 '#AA0000'
+xvfb_wait_pixel 18 68 '#AA0000'
+xvfb_wait_pixel 21 71 '#0000AA'
+xvfb_wait_pixel 400 49 '#000000'
+xvfb_wait_pixel 799 649 '#FFFF55'
+xvfb_wait_pixel 781 631 '#FFFF55'
+xvfb_wait_pixel 400 650 '#000000'
+# The pointer at window 280,260 is picture pixel 224,168: its 16x16 square at 280..299.
 xvfb_move 280 260
 xvfb_wait_pixel 281 261 '#FFFFFF'
-xvfb_wait_pixel 295 275 '#FFFFFF'
-xvfb_wait_pixel 296 276 '#0000AA'
+xvfb_wait_pixel 298 278 '#FFFFFF'
+xvfb_wait_pixel 300 280 '#0000AA'
 # A beep with the dummy sound driver changes nothing else.
 xvfb_key b
-xvfb_wait_pixel 680 150 '#AAAAAA'
+xvfb_wait_pixel 740 90 '#AAAAAA'
 xvfb_key g
-xvfb_wait_pixel 680 150 '#55FF55'
+xvfb_wait_pixel 740 90 '#55FF55'
 # A window smaller than the picture shows all of it, scaled down.
 timeout 10 xdotool windowsize --sync "$XVFB_WINDOW" 320 240 || xvfb_fail "cannot resize"
 xvfb_wait_pixel 2 2 '#AA0000'

@@ -38,6 +38,9 @@
 #                                    # and sets XVFB_STATUS. Call it in this shell, not
 #                                    # in $(...): a subshell cannot collect the status.
 #   xvfb_fail MESSAGE                # prints the message and the program's log, exits 1
+#   xvfb_picture BINDIR WINDOW.png X Y W H OUT.png
+#                                    # the 640x480 picture read back from a window showing
+#                                    # it at WxH from X,Y; fails when the scaling is not sharp
 #
 # Every wait has a timeout; no display number is fixed. The program runs with
 # SDL_VIDEODRIVER=x11 so that it cannot fall back to a driver that shows nothing, and
@@ -283,4 +286,12 @@ xvfb_wait_exit() {
     sleep 0.1
   done
   xvfb_fail "the program did not end within $seconds s"
+}
+
+# xvfb_picture BINDIR WINDOW.png X Y WIDTH HEIGHT OUT.png: the 640x480 picture read back
+# from a window that shows it at WIDTHxHEIGHT from X,Y; fails when a pixel breaks the
+# sharp scaling (see window_picture.cpp).
+xvfb_picture() {
+  "$1/window_picture" "${@:2}" 2>"$XVFB_TMP/picture.log" ||
+    xvfb_fail "the window's picture: $(cat "$XVFB_TMP/picture.log")"
 }

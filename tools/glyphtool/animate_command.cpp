@@ -16,14 +16,24 @@ int animate_command(const Options& o, std::ostream& standard_output, std::ostrea
     err << "glyphtool: " << printable_name(out) << ": is a directory\n";
     return kExitFailure;
   }
-  const Result<Animation> read = load_frames(inputs, *o.delay_ms, o.from, o.hot);
+  std::vector<std::string> read_warnings;
+  const Result<Animation> read =
+      load_frames(inputs, *o.delay_ms, o.from, o.hot, fitting_of(o), &read_warnings);
+  for (const std::string& line : read_warnings) warnings(o, err) << "glyphtool: " << line << "\n";
   if (!read) {
     err << "glyphtool: " << read.error() << "\n";
     return kExitFailure;
   }
 
+  const bool ani = form_of_path(out) == Form::Ani;
+  const std::uint64_t size = ani ? ani_bytes(*read, windows_sizes(o.xcursor_sizes))
+                                 : xcursor_animation_bytes(*read, o.xcursor_sizes);
+  if (const std::string why = too_large_output(size); !why.empty()) {
+    err << "glyphtool: " << printable_name(out) << ": " << why << "; nothing written\n";
+    return kExitFailure;
+  }
   std::string bytes;
-  if (form_of_path(out) == Form::Ani) {
+  if (ani) {
     bytes = write_ani(*read, windows_sizes(o.xcursor_sizes));
   } else {
     Animation plain = *read;

@@ -76,6 +76,9 @@ std::string command_name(Command command) {
 }
 
 bool option_fits(std::string_view option, Command command) {
+  // Every command may be quiet, and every one that reads shapes may fit them.
+  if (option == "--quiet") return true;
+  if (option == "--fit") return command != Command::Extract;
   if (const auto own = kThemeCommandOptions.find(command); own != kThemeCommandOptions.end())
     return own->second.contains(option);
   static const std::set<std::string_view> kWriting = {"--name", "--to",    "--out-dir",
@@ -83,7 +86,7 @@ bool option_fits(std::string_view option, Command command) {
   static const std::set<std::string_view> kSteps = {"--flip-h", "--flip-v", "--rotate", "--shift",
                                                     "--invert"};
   static const std::set<std::string_view> kPicture = {"--scale", "--background", "--mark-hot"};
-  if (option == "--from" || option == "--hot" || option == "--quiet") return true;
+  if (option == "--from" || option == "--hot") return true;
   if (option == "--to" && command == Command::Render) return true;  // only "png", checked below
   if (option == "--force") return command != Command::Show;
   if (kWriting.contains(option)) return command == Command::Convert || command == Command::Transform;
@@ -167,6 +170,8 @@ std::string take_option(std::string_view option, const std::string& value, Optio
     o.force = true;
   } else if (option == "--quiet") {
     o.quiet = true;
+  } else if (option == "--fit") {
+    o.fit = true;
   } else if (option == "--out") {
     if (value.empty()) return bad;
     o.out = value;
@@ -320,7 +325,7 @@ ParsedLine parse_command_line(const std::vector<std::string>& given) {
     const std::string option = arg.substr(0, equals);
     if (!option_fits(option, o.command) && !takes_value(option) && option != "--flip-h" &&
         option != "--flip-v" && option != "--invert" && option != "--mark-hot" && option != "--force" &&
-        option != "--quiet" && option != "--windows" && option != "--install")
+        option != "--quiet" && option != "--fit" && option != "--windows" && option != "--install")
       return failure("unknown option '" + option + "' (try --help)");
     if (!option_fits(option, o.command))
       return failure(option + " does not go with " + command_name(o.command) + " (try --help)");

@@ -4,10 +4,13 @@
 // warnings(options, err).
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "files/printable_name.h"
 
 #include "tools/glyphtool/options.h"
+#include "tools/glyphtool/formats/shape_codecs.h"
 
 namespace glyphtool {
 
@@ -20,6 +23,15 @@ inline std::ostream& warnings(const Options& options, std::ostream& err) {
   static std::ostream nowhere(nullptr);
   return options.quiet ? nowhere : err;
 }
+
+// Each as "glyphtool: NAME: warning: W" (NAME already escaped), unless --quiet.
+inline void tell_warnings(const Options& options, std::ostream& err, const std::string& shown_name,
+                          const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    warnings(options, err) << "glyphtool: " << shown_name << ": warning: " << line << "\n";
+}
+
+inline Fitting fitting_of(const Options& options) { return options.fit ? Fitting::Fit : Fitting::Refuse; }
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;

@@ -27,7 +27,9 @@ struct Job {
 // The input's files are added to `pending`, to be written with the others.
 bool convert_one(const Job& job, const Options& o, std::set<std::string>& written,
                  std::vector<std::vector<OutputFile>>& pending, std::ostream& err) {
-  Result<shape::CursorShape> read = load_shape(job.in, o.from, o.hot);
+  std::vector<std::string> read_warnings;
+  Result<shape::CursorShape> read = load_shape(job.in, o.from, o.hot, fitting_of(o), &read_warnings);
+  tell_warnings(o, err, printable_name(job.in), read_warnings);
   if (!read) {
     err << "glyphtool: " << printable_name(job.in) << ": " << read.error() << "\n";
     return false;
@@ -71,7 +73,11 @@ bool write_pending(std::vector<std::vector<OutputFile>>& pending, const Options&
     return true;
   }
   bool all_written = true;
-  for (const std::string& why : write_file_sets(pending, o.force ? ReadOnly::Replace : ReadOnly::Refuse)) {
+  const ReadOnly read_only = o.force ? ReadOnly::Replace : ReadOnly::Refuse;
+  // With --out-dir the names are made up here: whatever is planted under them is never
+  // written into.
+  for (const std::string& why :
+       o.out_dir ? write_made_up_file_sets(pending, read_only) : write_file_sets(pending, read_only)) {
     if (why.empty()) continue;
     err << "glyphtool: " << why << "\n";
     all_written = false;

@@ -5,7 +5,10 @@
 #include <cctype>
 #include <map>
 
+#include "tools/glyphtool/formats/animation.h"
 #include "tools/glyphtool/commands.h"
+#include "tools/glyphtool/theme/theme_extraction.h"
+#include "tools/glyphtool/theme/theme_file.h"
 #include "tools/glyphtool/formats/file_access.h"
 #include "tools/glyphtool/formats/png_codec.h"
 #include "tools/glyphtool/formats/premultiplied.h"
@@ -16,6 +19,9 @@
 namespace glyphtool {
 
 namespace {
+
+// As many images as a cursor of the most frames at the five sizes a theme has by default.
+constexpr std::size_t kMostExtractedImages = 5 * kMostFrames;
 
 // A colour brighter than its alpha has no straight form: the nearest is taken.
 Rgba nearest_straight(std::uint32_t argb) {
@@ -35,11 +41,40 @@ std::string config_safe(std::string name) {
   return name.empty() ? std::string("cursor") : name;
 }
 
+// A theme folder as DIR/theme.txt and its pictures.
+int extract_theme(const Options& o, std::ostream& err) {
+  const Result<ExtractedTheme> theme = extract_theme_folder(o.files[0]);
+  if (!theme) {
+    err << "glyphtool: " << theme.error() << "; nothing written\n";
+    return kExitFailure;
+  }
+  std::string dir = *o.out_dir;
+  if (dir.back() != '/') dir += '/';
+  std::vector<OutputFile> files = theme->pictures;
+  for (OutputFile& file : files) file.path = dir + file.path;
+  files.push_back({dir + "theme.txt", write_theme_file(theme->theme)});
+  if (const std::string why = make_directory(*o.out_dir); !why.empty()) {
+    err << "glyphtool: " << why << "\n";
+    return kExitFailure;
+  }
+  if (const std::string why = write_files(files, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
+      !why.empty()) {
+    err << "glyphtool: " << why << "\n";
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
 }  // namespace
 
 int extract_command(const Options& o, std::ostream& err) {
   const std::string& in = o.files[0];
   const std::string shown = printable_name(in);
+  if (is_directory(in)) {
+    if (is_theme_folder(in)) return extract_theme(o, err);
+    err << "glyphtool: " << shown << ": a folder that is no theme (neither cursors/ nor install.inf in it)\n";
+    return kExitFailure;
+  }
   const Result<std::string> file = read_file(in);
   if (!file) {
     err << "glyphtool: " << shown << ": " << file.error() << "\n";
@@ -56,6 +91,19 @@ int extract_command(const Options& o, std::ostream& err) {
 
   std::map<std::uint32_t, int> per_size;
   for (const XcursorImage& image : xcursor->images) ++per_size[image.nominal_size];
+  // A file of a few megabytes may name one small image a hundred thousand times: counted
+  // before anything is made, each size as one cursor's frames, and all of them as that
+  // many frames at glyphtool's five sizes.
+  for (const auto& [size, count] : per_size)
+    if (const std::string why = too_many_frames(static_cast<std::size_t>(count)); !why.empty()) {
+      err << "glyphtool: " << shown << ": size " << size << " has " << why << "; nothing written\n";
+      return kExitFailure;
+    }
+  if (xcursor->images.size() > kMostExtractedImages) {
+    err << "glyphtool: " << shown << ": " << xcursor->images.size() << " images, more than the "
+        << kMostExtractedImages << " extract writes; nothing written\n";
+    return kExitFailure;
+  }
   std::map<std::uint32_t, int> seen;
   const std::string base = config_safe(base_name(in));
   std::string dir = *o.out_dir;
@@ -92,7 +140,9 @@ int extract_command(const Options& o, std::ostream& err) {
     err << "glyphtool: " << why << "\n";
     return kExitFailure;
   }
-  if (const std::string why = write_files(files, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
+  // The names are made up here, so whatever is planted under them is never written into.
+  if (const std::string why =
+          write_made_up_file_sets({std::move(files)}, o.force ? ReadOnly::Replace : ReadOnly::Refuse).front();
       !why.empty()) {
     err << "glyphtool: " << why << "\n";
     return kExitFailure;

@@ -71,6 +71,11 @@ constexpr std::array<CommandHelp, 8> kCommandHelp = {{
     {Command::Extract, R"(  extract FILE.xcursor --out-dir DIR
         every image as DIR/BASE-SIZE[-N].png and DIR/BASE.cfg, the xcursorgen
         config that builds the same file again (cd DIR; xcursorgen BASE.cfg OUT)
+  extract THEME-FOLDER --out-dir DIR
+        a theme folder (or a Windows set with its install.inf) as DIR/theme.txt
+        and a picture per frame (PNG, or the editor's data file where frames
+        differ in hot spot or hold inverted pixels); theme --theme-file
+        DIR/theme.txt makes the theme again
 )"},
     {Command::Sheet, R"(  sheet --out SHEET.png FILE...
         a preview: every shape at 1x and 4x on light and dark, named, the hot
@@ -99,7 +104,7 @@ struct OptionHelp {
   std::string_view text;
 };
 
-constexpr std::array<OptionHelp, 26> kOptionHelp = {{
+constexpr std::array<OptionHelp, 27> kOptionHelp = {{
     {"--from", R"(  --from FORM          read the inputs in this form
 )"},
     {"--to", R"(  --to FORM            write in this form (render: png only)
@@ -111,6 +116,12 @@ constexpr std::array<OptionHelp, 26> kOptionHelp = {{
 )"},
     {"--hot", R"(  --hot X,Y            after reading, set the hot spot to pixel X,Y (0..15,
                        0,0 = top left); a PNG holds none of its own
+)"},
+    {"--fit", R"(  --fit                an image larger than 16x16 (Xcursor, .cur, an .ani's
+                       frames, PNG) is scaled to 16x16: the image nearest 16
+                       pixels, a pixel at least half covered opaque, light
+                       ones white and dark ones black, the hot spot scaled;
+                       a warning says so. Without it such a file is refused
 )"},
     {"--size", R"(  --size 16|32         .cur image size (default 32; the shape sits top left)
 )"},

@@ -33,6 +33,7 @@ struct Options {
   Background background = Background::Checker;
   bool mark_hot = false;
   bool force = false;                     // --force: read-only outputs are replaced too
+  bool fit = false;                       // --fit: images larger than 16x16 are scaled down to the grid
   bool quiet = false;                     // -q, --quiet: no warnings (failures are still told)
   std::vector<TransformStep> steps;       // in command-line order
   std::optional<std::string> out;         // theme: the folder that gets NAME/; sheet: the picture

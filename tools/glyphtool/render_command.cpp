@@ -18,7 +18,9 @@ int render_command(const Options& o, std::ostream& standard_output, std::ostream
         << " names the " << form_name(*named) << " form; name the output .png, or give --to png\n";
     return kExitFailure;
   }
-  const Result<shape::CursorShape> read = load_shape(in, o.from, o.hot);
+  std::vector<std::string> read_warnings;
+  const Result<shape::CursorShape> read = load_shape(in, o.from, o.hot, fitting_of(o), &read_warnings);
+  tell_warnings(o, err, printable_name(in), read_warnings);
   if (!read) {
     err << "glyphtool: " << printable_name(in) << ": " << read.error() << "\n";
     return kExitFailure;

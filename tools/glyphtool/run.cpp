@@ -1,5 +1,8 @@
 #include "tools/glyphtool/run.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "files/printable_name.h"
 #include "tools/glyphtool/command_line.h"
 #include "tools/glyphtool/commands.h"
@@ -36,7 +39,16 @@ int run_parsed(const ParsedLine& line, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  int status = run_parsed(parse_command_line(args), out, err);
+  // Memory that runs out (a limit such as ulimit -v) ends the command as any failure
+  // does: one line and status 1, and the writes stay whole or not at all.
+  int status = kExitFailure;
+  try {
+    status = run_parsed(parse_command_line(args), out, err);
+  } catch (const std::bad_alloc&) {
+    err << "glyphtool: out of memory; nothing more written\n";
+  } catch (const std::length_error&) {
+    err << "glyphtool: out of memory; nothing more written\n";
+  }
   // Whatever went to standard output is flushed here, so that a full disk or a closed
   // pipe is a failure like any other instead of a silent loss at exit.
   out.flush();

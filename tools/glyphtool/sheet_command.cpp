@@ -14,7 +14,9 @@ int sheet_command(const Options& o, std::ostream& out, std::ostream& err) {
   std::vector<SheetEntry> entries;
   bool all_read = true;
   for (const std::string& path : o.files) {
-    const Result<Animation> read = load_animation(path, o.from, o.hot);
+    std::vector<std::string> read_warnings;
+    const Result<Animation> read = load_animation(path, o.from, o.hot, fitting_of(o), &read_warnings);
+    tell_warnings(o, err, printable_name(path), read_warnings);
     if (!read) {
       err << "glyphtool: " << printable_name(path) << ": " << read.error() << "\n";
       all_read = false;
@@ -30,6 +32,16 @@ int sheet_command(const Options& o, std::ostream& out, std::ostream& err) {
     }
   }
   if (!all_read) return kExitFailure;
+  // The picture's rows as the PNG holds them before compression: beyond the largest file
+  // glyphtool writes, the sheet is refused before it is drawn.
+  const SheetLayout layout = layout_for(entries);
+  const std::uint64_t picture_bytes = static_cast<std::uint64_t>(layout.height(entries.size())) *
+                                      (1 + 3 * static_cast<std::uint64_t>(layout.width()));
+  if (const std::string why = too_large_output(picture_bytes); !why.empty()) {
+    err << "glyphtool: " << printable_name(*o.out) << ": " << entries.size() << " rows " << why
+        << " (uncompressed); nothing written\n";
+    return kExitFailure;
+  }
   const auto png = encode_png(draw_sheet(entries), PngAlpha::Drop);
   if (!png) {
     err << "glyphtool: " << printable_name(*o.out) << ": the PNG could not be made\n";

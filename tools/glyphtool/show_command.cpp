@@ -7,7 +7,10 @@
 namespace glyphtool {
 
 int show_command(const Options& o, std::ostream& out, std::ostream& err) {
-  const Result<shape::CursorShape> read = load_shape(o.files[0], o.from, o.hot);
+  std::vector<std::string> read_warnings;
+  const Result<shape::CursorShape> read =
+      load_shape(o.files[0], o.from, o.hot, fitting_of(o), &read_warnings);
+  tell_warnings(o, err, printable_name(o.files[0]), read_warnings);
   if (!read) {
     err << "glyphtool: " << printable_name(o.files[0]) << ": " << read.error() << "\n";
     return kExitFailure;

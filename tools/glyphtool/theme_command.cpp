@@ -11,7 +11,6 @@
 #include "tools/glyphtool/theme/icon_folders.h"
 #include "tools/glyphtool/formats/shape_folder.h"
 #include "tools/glyphtool/formats/shape_loading.h"
-#include "tools/glyphtool/theme/symbolic_links.h"
 #include "tools/glyphtool/theme/theme_file.h"
 #include "tools/glyphtool/theme/theme_plan.h"
 
@@ -28,15 +27,23 @@ struct Wanted {
 };
 
 // The frames of one cursor: one file as it reads, or the listed frames with their times.
-Result<Animation> load_cursor(const Wanted& wanted, const Options& o) {
+// Warnings of reading are added to `read_warnings` as "FILE: warning: why".
+Result<Animation> load_cursor(const Wanted& wanted, const Options& o,
+                              std::vector<std::string>& read_warnings) {
   const CursorArgument& cursor = wanted.cursor;
   const std::optional<PixelOffset> hot = cursor.hot ? cursor.hot : o.hot;
   if (wanted.delays.empty()) {
-    if (cursor.files.size() == 1 && !cursor.delay_ms) return load_animation(cursor.files[0], o.from, hot);
+    if (cursor.files.size() == 1 && !cursor.delay_ms) {
+      std::vector<std::string> own;
+      Result<Animation> read = load_animation(cursor.files[0], o.from, hot, fitting_of(o), &own);
+      for (const std::string& warning : own)
+        read_warnings.push_back(printable_name(cursor.files[0]) + ": warning: " + warning);
+      return read;
+    }
     if (!cursor.delay_ms) return fail("several frames need a frame time");
-    return load_frames(cursor.files, *cursor.delay_ms, o.from, hot);
+    return load_frames(cursor.files, *cursor.delay_ms, o.from, hot, fitting_of(o), &read_warnings);
   }
-  Result<Animation> frames = load_frames(cursor.files, 0, o.from, hot);
+  Result<Animation> frames = load_frames(cursor.files, 0, o.from, hot, fitting_of(o), &read_warnings);
   if (!frames) return frames;
   if (wanted.delays.size() != 1 && wanted.delays.size() != frames->size())
     return fail(std::to_string(wanted.delays.size()) + " frame times for " + std::to_string(frames->size()) +
@@ -44,16 +51,6 @@ Result<Animation> load_cursor(const Wanted& wanted, const Options& o) {
   for (std::size_t i = 0; i < frames->size(); ++i)
     (*frames)[i].delay_ms = wanted.delays[wanted.delays.size() == 1 ? 0 : i];
   return frames;
-}
-
-// A bare editor data file whose file name is no standard name (DOS names are short:
-// SBHDBL.TXT) is the standard cursor its name line names, if it names one.
-void name_by_content(CursorArgument& cursor) {
-  if (!cursor.named_by_file || is_standard_name(cursor.name)) return;
-  const Result<std::string> bytes = read_file(cursor.files[0]);
-  if (!bytes) return;  // reported when the file is read for its shape
-  if (const auto held = data_file_cursor_name(*bytes))
-    if (const auto standard = standard_spelling(*held)) cursor.name = std::string(*standard);
 }
 
 // The cursors a theme file lists, their files taken from its folder.
@@ -75,18 +72,22 @@ Result<ThemeFile> read_theme_file(const std::string& path, std::vector<Wanted>& 
   return theme;
 }
 
-std::string write_theme(const std::string& folder, const ThemePlan& plan, ReadOnly read_only) {
-  std::vector<OutputFile> files = plan.files;
-  for (OutputFile& file : files) {
-    file.path = folder + "/" + file.path;
-    if (const std::string why = make_directory(file.path.substr(0, file.path.find_last_of('/')));
-        !why.empty())
-      return why;
-  }
-  if (const std::string why = write_files(files, read_only); !why.empty()) return why;
-  for (const ThemeLink& link : plan.links)
-    if (const std::string why = make_link(folder + "/" + link.path, link.target); !why.empty()) return why;
-  return {};
+// Names an old theme folder holds: it is replaced whole, so running theme again gives
+// exactly the new theme, while a folder holding anything else is no theme to sweep away.
+std::vector<std::string> theme_folder_names(const ThemePlan& plan) {
+  std::set<std::string> names = {"index.theme", "cursors", "windows"};
+  for (const OutputFile& file : plan.files) names.insert(file.path.substr(0, file.path.find('/')));
+  for (const ThemeLink& link : plan.links) names.insert(link.path.substr(0, link.path.find('/')));
+  return {names.begin(), names.end()};
+}
+
+// The theme folder `parent`/NAME written whole, in place of the old one in one step.
+std::string write_theme(const std::string& parent, const std::string& name, const ThemePlan& plan) {
+  std::vector<OutputLink> links;
+  links.reserve(plan.links.size());
+  for (const ThemeLink& link : plan.links) links.push_back({link.path, link.target});
+  return write_folder(parent, name, plan.files, links, theme_folder_names(plan),
+                      "which is no part of a cursor theme");
 }
 
 }  // namespace
@@ -151,19 +152,26 @@ int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
   // Every input is read before anything is written: a theme with a cursor missing is
   // worse than none.
   std::vector<ThemeCursor> cursors;
-  bool all_read = true;
+  std::vector<std::string> unread;
   for (const Wanted& one : wanted) {
     const CursorArgument& cursor = one.cursor;
     const std::string shown = printable_name(cursor.files.size() == 1 ? cursor.files[0] : cursor.name);
-    const Result<Animation> read = load_cursor(one, o);
+    std::vector<std::string> read_warnings;
+    const Result<Animation> read = load_cursor(one, o, read_warnings);
+    for (const std::string& line : read_warnings) warnings(o, err) << "glyphtool: " << line << "\n";
     if (!read) {
-      err << "glyphtool: " << shown << ": " << read.error() << "\n";
-      all_read = false;
+      unread.push_back(shown + ": " + read.error());
       continue;
     }
     cursors.push_back({cursor.name, *read, one.added_aliases, one.dropped_aliases});
   }
-  if (!all_read) {
+  // One failure is one line; several are a line each and one more to end them.
+  if (unread.size() == 1) {
+    err << "glyphtool: theme " << theme_name << ": " << unread.front() << "; nothing written\n";
+    return kExitFailure;
+  }
+  if (!unread.empty()) {
+    for (const std::string& why : unread) err << "glyphtool: " << why << "\n";
     err << "glyphtool: theme " << theme_name << ": nothing written\n";
     return kExitFailure;
   }
@@ -186,7 +194,8 @@ int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
   if (o.out) folders.push_back(*o.out + "/" + *o.name);
   if (places) folders.push_back(places->data_icons + "/" + *o.name);
   for (const std::string& folder : folders)
-    if (const std::string why = write_theme(folder, *plan, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
+    if (const std::string why =
+            write_theme(folder.substr(0, folder.size() - o.name->size() - 1), *o.name, *plan);
         !why.empty()) {
       err << "glyphtool: " << why << "\n";
       return kExitFailure;

@@ -18,6 +18,7 @@
 #include <utility>
 #include <variant>
 
+#include "files/printable_name.h"
 #include "platform/hosts/button_pacing.h"
 #include "platform/hosts/numbered_shot.h"
 #include "platform/hosts/sdl/sdl_audio.h"
@@ -84,6 +85,9 @@ int button_bits(Uint32 sdl_mask) {
          ((sdl_mask & SDL_BUTTON_MMASK) != 0 ? 4 : 0);
 }
 
+// How long the title shows where a screenshot went.
+constexpr double kNoticeSeconds = 4.0;
+
 class SdlHost final : public Host {
  public:
   explicit SdlHost(const SdlHostOptions& options);
@@ -126,7 +130,7 @@ bool trace_start(bool trace) {
 SdlHost::SdlHost(const SdlHostOptions& options)
     : trace_(trace_start(options.trace_frames)),
       program_(options.program),
-      window_(options.title, options.scale, options.program),
+      window_(options.title, options.scale, options.scaling, options.program),
       sleeper_(window_.sdl_window()),
       audio_(options.program) {
   start_counter_ = SDL_GetPerformanceCounter();
@@ -161,6 +165,7 @@ void SdlHost::pump(InputSink& sink) {
   // Keys the full BIOS buffer refuses wait here, in order, for the next pump.
   while (!keys_.empty() && sink.key(keys_.front())) keys_.pop_front();
   audio_.quiet_finished(now_s());
+  window_.restore_title(now_s());
 }
 
 void SdlHost::wait_until(double deadline_s, WakeOn wake) {
@@ -189,11 +194,17 @@ void SdlHost::wait_until(double deadline_s, WakeOn wake) {
       const int tone_ms = static_cast<int>(std::max(1.0, std::ceil(tone_left_ms)));
       timeout_ms = timeout_ms < 0 ? tone_ms : std::min(timeout_ms, tone_ms);
     }
+    // So does a notice in the title.
+    if (const std::optional<double> notice_ends_s = window_.notice_ends_s()) {
+      const int notice_ms = static_cast<int>(std::max(1.0, std::ceil((*notice_ends_s - now_s()) * 1000.0)));
+      timeout_ms = timeout_ms < 0 ? notice_ms : std::min(timeout_ms, notice_ms);
+    }
     SDL_Event event;
     if (sleeper_.sleep(timeout_ms, event)) handle(event);
     drain_events();
     end_if_closed();
     audio_.quiet_finished(now_s());
+    window_.restore_title(now_s());
   }
 }
 
@@ -284,12 +295,22 @@ void SdlHost::queue_move(int window_x, int window_y) {
 
 void SdlHost::save_screenshot() {
   // In the pictures folder, never the program's own: its file lists would show it.
-  const auto saved = save_numbered_shot(pictures_dir(), program_, window_.frame());
-  if (const auto* path = std::get_if<std::filesystem::path>(&saved)) {
-    std::fprintf(stderr, "%s: screenshot saved as %s\n", program_.c_str(), path->c_str());
+  const auto folder = pictures_dir();
+  std::string line;
+  if (const auto* problem = std::get_if<std::string>(&folder)) {
+    line = "no screenshot: " + *problem;
   } else {
-    std::fprintf(stderr, "%s: no screenshot: %s\n", program_.c_str(), std::get<std::string>(saved).c_str());
+    const auto saved = save_numbered_shot(std::get<std::filesystem::path>(folder), program_, window_.frame());
+    if (const auto* path = std::get_if<std::filesystem::path>(&saved)) {
+      line = "screenshot saved as " + files::printable_name(path->string());
+    } else {
+      line = "no screenshot: " + std::get<std::string>(saved);
+    }
   }
+  std::fprintf(stderr, "%s: %s\n", program_.c_str(), line.c_str());
+  // The title says it too, for a few seconds: a window started from a menu has no
+  // terminal to read.
+  window_.show_notice(program_ + ": " + line, now_s() + kNoticeSeconds);
 }
 
 void SdlHost::present(const Frame& frame) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/hosts/window_layout.h"
 #include "platform/machine/host.h"
 
 namespace platform {
@@ -11,7 +12,8 @@ namespace platform {
 struct SdlHostOptions {
   std::string title;
   std::string program;  // the program's name: its messages and its screenshots' names
-  int scale = 0;        // 0: the largest whole factor that fits the desktop
+  int scale = 0;        // 0: the largest size that fits the desktop
+  PictureScaling scaling = PictureScaling::Sharp;
   // Writes "glyph-trace start|window|input|present NS" lines to stderr (wall-clock ns),
   // for the measurement scripts.
   bool trace_frames = false;

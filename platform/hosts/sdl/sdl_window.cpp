@@ -7,6 +7,7 @@
 #include <cstring>
 #include <span>
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/hosts/app_icon.h"
 #include "platform/hosts/changed_rows.h"
@@ -48,12 +49,14 @@ void set_icon(SDL_Window* window) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const std::string& title, int scale, const std::string& program) {
+SdlWindow::SdlWindow(const std::string& title, int scale, PictureScaling scaling, const std::string& program)
+    : scaling_(scaling), title_(title) {
   const SDL_Rect usable = usable_area();
   // The frame is not known before the window is shown: the first guess leaves it out.
-  const int first_scale = scale > 0 ? scale : largest_fitting_scale(usable.w, usable.h, WindowFrame{});
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             Frame::kWidth * first_scale, Frame::kHeight * first_scale, SDL_WINDOW_RESIZABLE);
+  const WindowSize first = scale > 0 ? WindowSize{Frame::kWidth * scale, Frame::kHeight * scale}
+                                     : fitting_window_size(usable.w, usable.h, WindowFrame{}, scaling);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first.width,
+                             first.height, SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   // Below one whole scale rows and columns would be dropped and letters turn into others.
   SDL_SetWindowMinimumSize(window_, Frame::kWidth, Frame::kHeight);
@@ -65,27 +68,39 @@ SdlWindow::SdlWindow(const std::string& title, int scale, const std::string& pro
 void SdlWindow::fit_to_display(int asked_scale, const std::string& program) {
   const SDL_Rect usable = usable_area();
   const WindowFrame frame = frame_around(window_);
-  int scale = asked_scale;
+  WindowSize size{Frame::kWidth * asked_scale, Frame::kHeight * asked_scale};
   if (asked_scale > 0) {
     if (!scale_fits(asked_scale, usable.w, usable.h, frame)) {
       std::fprintf(stderr,
                    "%s: --scale %d makes a %dx%d window, more than the %dx%d the screen has room for\n",
-                   program.c_str(), asked_scale, Frame::kWidth * asked_scale, Frame::kHeight * asked_scale,
-                   usable.w, usable.h);
-      return;  // taken as asked, where the window manager puts it
+                   program.c_str(), asked_scale, size.width, size.height, usable.w, usable.h);
+      // Taken as asked, at the usable area's top left: the title bar stays on the screen
+      // to move the window by.
+      SDL_SetWindowPosition(window_, usable.x + frame.left, usable.y + frame.top);
+      return;
     }
   } else {
-    scale = largest_fitting_scale(usable.w, usable.h, frame);
+    size = fitting_window_size(usable.w, usable.h, frame, scaling_);
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
-    if (width != Frame::kWidth * scale)
-      SDL_SetWindowSize(window_, Frame::kWidth * scale, Frame::kHeight * scale);
+    if (width != size.width || height != size.height) SDL_SetWindowSize(window_, size.width, size.height);
   }
   // Centred in the usable area with its frame, so that the title bar is on the screen.
-  const int framed_w = Frame::kWidth * scale + frame.left + frame.right;
-  const int framed_h = Frame::kHeight * scale + frame.top + frame.bottom;
+  const int framed_w = size.width + frame.left + frame.right;
+  const int framed_h = size.height + frame.top + frame.bottom;
   SDL_SetWindowPosition(window_, usable.x + std::max(0, (usable.w - framed_w) / 2) + frame.left,
                         usable.y + std::max(0, (usable.h - framed_h) / 2) + frame.top);
+}
+
+void SdlWindow::show_notice(const std::string& text, double until_s) {
+  SDL_SetWindowTitle(window_, text.c_str());
+  notice_ends_s_ = until_s;
+}
+
+void SdlWindow::restore_title(double now_s) {
+  if (!notice_ends_s_ || now_s < *notice_ends_s_) return;
+  SDL_SetWindowTitle(window_, title_.c_str());
+  notice_ends_s_.reset();
 }
 
 void SdlWindow::toggle_fullscreen() {
@@ -104,7 +119,16 @@ SdlWindow::~SdlWindow() {
 WindowLayout SdlWindow::layout() const {
   int window_w = 0, window_h = 0;
   SDL_GetWindowSize(window_, &window_w, &window_h);
-  return layout_for(window_w, window_h);
+  return layout_for(window_w, window_h, scaling_);
+}
+
+void SdlWindow::update_taps(const WindowLayout& layout) {
+  if (column_taps_.size() == static_cast<std::size_t>(layout.width) &&
+      row_taps_.size() == static_cast<std::size_t>(layout.height)) {
+    return;
+  }
+  column_taps_ = sharp_taps(Frame::kWidth, layout.width);
+  row_taps_ = sharp_taps(Frame::kHeight, layout.height);
 }
 
 void SdlWindow::exposed() {
@@ -127,7 +151,7 @@ void SdlWindow::present(const Frame& frame) {
 void SdlWindow::draw(int first_row, int last_row) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
-  const WindowLayout layout = layout_for(surface->w, surface->h);
+  const WindowLayout layout = layout_for(surface->w, surface->h, scaling_);
   const SDL_Rect image{layout.x, layout.y, layout.width, layout.height};
   const bool full = clear_;
   if (full) {
@@ -136,44 +160,59 @@ void SdlWindow::draw(int first_row, int last_row) {
   }
   first_row = std::clamp(first_row, 0, Frame::kHeight - 1);
   last_row = std::clamp(last_row, first_row, Frame::kHeight - 1);
-  const int rows = last_row - first_row + 1;
   const bool covered = image.x == 0 && image.y == 0 && image.w == surface->w && image.h == surface->h;
   if (clear_ && !covered) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   }
   clear_ = false;
+  if (layout.scale < 1) update_taps(layout);
+  // The window rows that show frame rows first_row..last_row.
+  int top = first_row * layout.scale, bottom = (last_row + 1) * layout.scale - 1;
+  if (layout.scale < 1) std::tie(top, bottom) = window_rows_showing(row_taps_, first_row, last_row);
+  if (top > bottom) return;
+  // Fills picture rows top..bottom of 32-bit pixels whose picture starts at `pixels`.
+  const auto convert = [&](std::uint32_t* pixels, std::size_t pitch_px) {
+    if (layout.scale >= 1) {
+      // Whole-factor blocks: one pass, sharp pixels.
+      const int rows = last_row - first_row + 1;
+      const auto band =
+          std::span<const std::uint8_t>(frame_).subspan(static_cast<std::size_t>(first_row) * Frame::kWidth,
+                                                        static_cast<std::size_t>(rows) * Frame::kWidth);
+      convert_frame(band, Frame::kWidth, rows, layout.scale,
+                    pixels + static_cast<std::size_t>(top) * pitch_px, pitch_px);
+    } else {
+      convert_frame_sharp(frame_, Frame::kWidth, column_taps_, row_taps_, top, bottom, pixels, pitch_px);
+    }
+  };
   const Uint32 format = surface->format->format;
-  const bool direct =
-      layout.scale >= 1 && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888);
-  if (direct) {
-    // Whole-factor scaling straight into the window's pixels: one pass, sharp pixels.
+  if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+    // Straight into the window's pixels.
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     const std::size_t pitch_px = static_cast<std::size_t>(surface->pitch) / 4;
-    auto* pixels = static_cast<std::uint32_t*>(surface->pixels) +
-                   static_cast<std::size_t>(image.y + first_row * layout.scale) * pitch_px +
-                   static_cast<std::size_t>(image.x);
-    const auto band = std::span<const std::uint8_t>(frame_).subspan(
-        static_cast<std::size_t>(first_row) * Frame::kWidth, static_cast<std::size_t>(rows) * Frame::kWidth);
-    convert_frame(band, Frame::kWidth, rows, layout.scale, pixels, pitch_px);
+    convert(static_cast<std::uint32_t*>(surface->pixels) + static_cast<std::size_t>(image.y) * pitch_px +
+                static_cast<std::size_t>(image.x),
+            pitch_px);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   } else {
+    // Other pixel formats: drawn at the picture's size, then converted by SDL's blit.
+    if (staging_ != nullptr && (staging_->w != image.w || staging_->h != image.h)) {
+      SDL_FreeSurface(staging_);
+      staging_ = nullptr;
+    }
     if (staging_ == nullptr) {
-      staging_ =
-          SDL_CreateRGBSurfaceWithFormat(0, Frame::kWidth, Frame::kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+      staging_ = SDL_CreateRGBSurfaceWithFormat(0, image.w, image.h, 32, SDL_PIXELFORMAT_ARGB8888);
       if (staging_ == nullptr) return;
     }
-    convert_frame(frame_, Frame::kWidth, Frame::kHeight, 1, static_cast<std::uint32_t*>(staging_->pixels),
-                  static_cast<std::size_t>(staging_->pitch) / 4);
-    SDL_Rect target = image;
-    SDL_BlitScaled(staging_, nullptr, surface, &target);
+    convert(static_cast<std::uint32_t*>(staging_->pixels), static_cast<std::size_t>(staging_->pitch) / 4);
+    SDL_Rect source{0, top, image.w, bottom - top + 1};
+    SDL_Rect target{image.x, image.y + top, image.w, bottom - top + 1};
+    SDL_BlitSurface(staging_, &source, surface, &target);
   }
   if (full) {
     SDL_UpdateWindowSurface(window_);
-  } else if (direct) {
-    const SDL_Rect band{image.x, image.y + first_row * layout.scale, image.w, rows * layout.scale};
-    SDL_UpdateWindowSurfaceRects(window_, &band, 1);
   } else {
-    SDL_UpdateWindowSurfaceRects(window_, &image, 1);
+    const SDL_Rect band{image.x, image.y + top, image.w, bottom - top + 1};
+    SDL_UpdateWindowSurfaceRects(window_, &band, 1);
   }
 }
 

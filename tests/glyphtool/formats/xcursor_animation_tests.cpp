@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/glyphtool/test_support.h"
+#include "tools/glyphtool/formats/ani_format.h"
 #include "tools/glyphtool/formats/xcursor_animation.h"
 #include "tools/glyphtool/formats/xcursor_images.h"
 
@@ -33,6 +34,19 @@ TEST(XcursorAnimation, ImagesGoSizeBySizeEachFrameWithItsDelayAndHotSpot) {
   const Result<Animation> read = read_xcursor_animation(write_xcursor_animation(frames, {40, 24}));
   ASSERT_TRUE(read.has_value()) << read.error();
   EXPECT_EQ((*read), frames);
+}
+
+// The sizes a command checks against its limit before writing are those of the files made.
+TEST(XcursorAnimation, TheSizeWorkedOutBeforehandIsTheWrittenFilesAndTheAniFilesToo) {
+  std::mt19937 random(5);
+  const Animation one = still(plain_random(random));
+  const Animation same_times = {{plain_random(random), 70}, {plain_random(random), 70}};
+  const Animation other_times = {{plain_random(random), 70}, {plain_random(random), 140}, {one[0].shape, 9}};
+  for (const Animation& frames : {one, same_times, other_times})
+    for (const std::vector<int>& sizes : {std::vector<int>{16}, {24, 32, 48, 64, 96}, {17, 255}}) {
+      EXPECT_EQ(xcursor_animation_bytes(frames, sizes), write_xcursor_animation(frames, sizes).size());
+      EXPECT_EQ(ani_bytes(frames, sizes), write_ani(frames, sizes).size());
+    }
 }
 
 TEST(XcursorAnimation, EncodedImagesDecodeToThemselves) {

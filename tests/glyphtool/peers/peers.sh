@@ -2,7 +2,7 @@
 # What glyphtool writes, read by third-party programs, and what they write read back.
 # Usage: peers.sh CHECK GLYPHTOOL WORKDIR [XCURSOR_PEER [ANI_PEER]]
 #   CHECK: icotool-list, imagemagick, xcursor, nasm, icotool-create, theme-windows, ani,
-#          xcursorgen
+#          xcursorgen, fit, adwaita-fit
 # Exit 77 (skipped) only when the peer program is missing.
 set -euo pipefail
 check=$1 glyphtool=$2 work=$3 xcursor_peer=${4:-} ani_peer=${5:-}
@@ -235,6 +235,82 @@ PY
   "$glyphtool" show still/still.cfg > from_cfg.pic
   "$glyphtool" show arrow.txt > arrow.pic
   diff arrow.pic from_cfg.pic || fail "the config read as input is not the shape"
+  ;;
+fit)
+  # A 32x32 picture drawn by ImageMagick from an XPM, each 2x2 block one grid pixel:
+  # grid row 0 four black pixels; row 1 four white; row 2 black blocks covered only in
+  # their top half (exactly half: opaque); row 3 one source pixel a block (a quarter:
+  # transparent), then dark grey and light grey blocks (black and white).
+  [ -x /usr/bin/convert ] || { echo "no ImageMagick: skipped"; exit 77; }
+  blank=................................
+  rows=(
+    "########........................" "########........................"
+    "oooooooo........................" "oooooooo........................"
+    "########........................" "................................"
+    "#.#.#.#.ddDDllLL................" "........ddDDllLL................"
+  )
+  {
+    printf '%s\n' '/* XPM */' 'static char *big[] = {' '"32 32 7 1",' '". c None",' '"# c #000000",' \
+      '"o c #FFFFFF",' '"d c #404040",' '"D c #505050",' '"l c #C0C0C0",' '"L c #D0D0D0",'
+    for row in "${rows[@]}"; do echo "\"$row\","; done
+    for _ in $(seq 24); do echo "\"$blank\","; done
+    echo '};'
+  } > big.xpm
+  /usr/bin/convert big.xpm big.png
+  same "$(/usr/bin/identify -format '%wx%h' big.png)" 32x32 "the picture drawn"
+  set +e; "$glyphtool" show big.png > /dev/null 2> err.txt; got=$?; set -e
+  same "$got" 1 "show big.png without --fit"
+  grep -q -- '--fit scales it to 16x16' err.txt || fail "the refusal does not name --fit: $(cat err.txt)"
+  "$glyphtool" show big.png --fit > shown.txt 2> err.txt
+  same "$(cat err.txt)" "glyphtool: big.png: warning: fitted the 32x32 image to 16x16 (--fit)" "the warning"
+  same "$(head -4 shown.txt)" "####............
+OOOO............
+####............
+....##OO........" "the fitted picture"
+  [ "$(sed -n '5,16p' shown.txt | tr -d '.\n')" = "" ] || fail "pixels below row 4: $(cat shown.txt)"
+  # A picture of the grid's size with grey pixels is read by the thresholds, and says so.
+  printf '%s\n' '/* XPM */' 'static char *grey[] = {' '"16 1 4 1",' '". c None",' '"# c #000000",' \
+    '"d c #404040",' '"l c #C0C0C0",' '"#dl#l...........",' '};' > grey.xpm
+  /usr/bin/convert grey.xpm grey.png
+  "$glyphtool" show grey.png > shown.txt 2> err.txt
+  same "$(head -1 shown.txt)" "##O#O..........." "the grey picture"
+  same "$(cat err.txt)" \
+    "glyphtool: grey.png: warning: 3 pixels are grey, coloured or half transparent: read as black, white or transparent by threshold" \
+    "the grey pixels' warning"
+  ;;
+adwaita-fit)
+  # A cursor of a theme Debian ships (adwaita-icon-theme), as today's desktops draw them.
+  left_ptr=/usr/share/icons/Adwaita/cursors/left_ptr
+  [ -f "$left_ptr" ] || { echo "no Adwaita cursor theme: skipped"; exit 77; }
+  [ -n "$xcursor_peer" ] && [ -x "$xcursor_peer" ] || { echo "no libXcursor peer: skipped"; exit 77; }
+  [ -x /usr/bin/convert ] || { echo "no ImageMagick: skipped"; exit 77; }
+  set +e; "$glyphtool" convert "$left_ptr" REFUSED.TXT 2> err.txt; got=$?; set -e
+  same "$got" 1 "left_ptr without --fit"
+  grep -q -- '--fit scales it to 16x16' err.txt || fail "the refusal does not name --fit: $(cat err.txt)"
+  [ ! -e REFUSED.TXT ] || fail "a refused read wrote its output"
+  "$glyphtool" convert "$left_ptr" ARROW.TXT --fit 2> err.txt
+  same "$(cat err.txt)" "glyphtool: $left_ptr: warning: fitted the 24x24 image to 16x16 (--fit)" "the one warning"
+  "$glyphtool" show ARROW.TXT > shown.txt
+  cat shown.txt
+  # The hot spot: libXcursor's for the size nearest 16, at the grid pixel holding its centre.
+  read -r hx hy < <("$xcursor_peer" "$left_ptr" 16 | sed -n 's/^size 24: 24x24 hot \([0-9]*\),\([0-9]*\) .*/\1 \2/p')
+  [ -n "$hx" ] || fail "libXcursor gave no 24x24 image: $("$xcursor_peer" "$left_ptr" 16)"
+  same "$(tail -1 shown.txt)" "hot spot: hotcol $(((2 * hx + 1) * 8 / 24 + 1)), hotrow $(((2 * hy + 1) * 8 / 24 + 1))" \
+    "the fitted hot spot"
+  # Each grid pixel against ImageMagick's average of the pixel areas under it (-scale):
+  # opaque from half alpha, black below half lightness, within ImageMagick's rounding.
+  "$glyphtool" extract "$left_ptr" --out-dir pictures
+  /usr/bin/convert pictures/left_ptr-24.png -scale '16x16!' -depth 8 txt:- |
+    awk 'NR > 1 { split($1, at, /[,:]/); gsub(/[()]/, "", $2); split($2, c, ","); print at[1], at[2], c[1], c[2], c[3], c[4] }' \
+      > averaged.txt
+  mismatches=$(awk 'NR == FNR { row[NR - 1] = $0; next }
+    { kind = substr(row[$2], $1 + 1, 1); luma = 0.299 * $3 + 0.587 * $4 + 0.114 * $5
+      if ($6 < 126 && kind != ".") print; if ($6 > 129 && kind == ".") print
+      if ($6 > 129 && luma < 126 && kind != "#") print; if ($6 > 129 && luma > 130 && kind != "O") print }' \
+    shown.txt averaged.txt)
+  [ -z "$mismatches" ] || fail "fitted pixels that ImageMagick's average contradicts (x y r g b a): $mismatches"
+  [ "$(head -16 shown.txt | tr -cd '#' | wc -c)" -gt 20 ] && [ "$(head -16 shown.txt | tr -cd 'O' | wc -c)" -gt 20 ] ||
+    fail "the fitted arrow lost its black body or white outline"
   ;;
 *)
   echo "unknown check $check"; exit 2 ;;

@@ -1,6 +1,7 @@
 #include "platform/hosts/user_dirs.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -47,15 +48,42 @@ TEST(UserDirs, EnvironmentThenFileThenFallback) {
   setenv("HOME", home.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
   unsetenv("XDG_PICTURES_DIR");
-  EXPECT_EQ(pictures_dir(), home / "Pictures");
+  using Found = std::variant<std::filesystem::path, std::string>;
+  EXPECT_EQ(pictures_dir(), Found(home / "Pictures"));
   std::ofstream(home / "config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Shots\"\n";
-  EXPECT_EQ(pictures_dir(), home / "Shots");
+  EXPECT_EQ(pictures_dir(), Found(home / "Shots"));
   setenv("XDG_PICTURES_DIR", "/elsewhere", 1);
-  EXPECT_EQ(pictures_dir(), std::filesystem::path("/elsewhere"));
+  EXPECT_EQ(pictures_dir(), Found(std::filesystem::path("/elsewhere")));
   unsetenv("XDG_PICTURES_DIR");
   unsetenv("XDG_CONFIG_HOME");
   setenv("HOME", saved_home.c_str(), 1);
   std::filesystem::remove_all(home);
+}
+
+// A HOME that is unset, empty or relative is passed over for the password database's
+// home: never the root, never a folder under the current one.
+TEST(UserDirs, HomeNotAbsoluteIsTakenFromThePasswordDatabase) {
+  const char* old_home = std::getenv("HOME");
+  const std::string saved_home = old_home != nullptr ? old_home : "";
+  const passwd* entry = getpwuid(getuid());
+  ASSERT_NE(entry, nullptr);
+  const std::filesystem::path listed = entry->pw_dir;
+  unsetenv("XDG_DOCUMENTS_DIR");
+  unsetenv("XDG_CONFIG_HOME");
+  for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home", "."}) {
+    if (home == nullptr) {
+      unsetenv("HOME");
+    } else {
+      setenv("HOME", home, 1);
+    }
+    const auto found = home_dir();
+    ASSERT_TRUE(std::holds_alternative<std::filesystem::path>(found)) << (home ? home : "(unset)");
+    EXPECT_EQ(std::get<std::filesystem::path>(found), listed) << (home ? home : "(unset)");
+    const auto files = user_files_dir();
+    ASSERT_TRUE(std::holds_alternative<std::filesystem::path>(files));
+    EXPECT_TRUE(std::get<std::filesystem::path>(files).is_absolute());
+  }
+  setenv("HOME", saved_home.c_str(), 1);
 }
 
 std::string file_bytes(const std::filesystem::path& path) {

@@ -36,5 +36,36 @@ TEST(WindowFit, LargestScaleWithTheFrameInside) {
   EXPECT_FALSE(scale_fits(1, 639, 480, none));
 }
 
+TEST(WindowFit, LargestFourByThreeWindowWithTheFrameInside) {
+  const WindowFrame none{};
+  const WindowFrame titled{1, 1, 29, 1};
+  struct Case {
+    int usable_w, usable_h;
+    WindowFrame frame;
+    PictureScaling scaling;
+    int width, height;
+  };
+  constexpr auto kSharp = PictureScaling::Sharp;
+  constexpr auto kWhole = PictureScaling::Whole;
+  const Case cases[] = {
+      {1366, 768, titled, kSharp, 984, 738},     // a laptop: 768 - 30 rows of frame
+      {1366, 768, none, kSharp, 1024, 768},      //
+      {1920, 1080, titled, kSharp, 1400, 1050},  //
+      {1280, 1024, titled, kSharp, 1276, 957},   // the side borders take 2 columns
+      {1280, 1024, none, kSharp, 1280, 960},     // a whole scale where it fits
+      {2560, 1440, titled, kSharp, 1880, 1410},  //
+      {800, 600, titled, kSharp, 760, 570},      //
+      {300, 200, titled, kSharp, 640, 480},      // never below 640x480
+      {1366, 768, titled, kWhole, 640, 480},     //
+      {1920, 1080, titled, kWhole, 1280, 960},   //
+  };
+  for (const Case& c : cases) {
+    const WindowSize got = fitting_window_size(c.usable_w, c.usable_h, c.frame, c.scaling);
+    EXPECT_TRUE(got.width == c.width && got.height == c.height)
+        << c.usable_w << "x" << c.usable_h << " frame top " << c.frame.top << ": got " << got.width << "x"
+        << got.height;
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -13,7 +13,6 @@ namespace {
 constexpr std::uint32_t kHeaderBytes = 36;
 constexpr std::uint32_t kFramesAreCursors = 1;  // AF_ICON: each frame is a whole .cur file
 constexpr std::uint32_t kSequenced = 2;         // AF_SEQUENCE: a seq chunk gives the order
-constexpr std::size_t kMostSteps = 4096;
 
 void put_chunk(std::string& out, std::string_view id, std::string_view data) {
   out += id;
@@ -43,11 +42,24 @@ std::optional<std::vector<Chunk>> chunks_of(std::string_view body) {
 }  // namespace
 
 std::uint32_t jiffies_of(std::uint32_t delay_ms) {
-  return std::max<std::uint32_t>(1, (delay_ms * kJiffiesPerSecond + 500) / 1000);
+  const std::uint64_t jiffies = (std::uint64_t{delay_ms} * kJiffiesPerSecond + 500) / 1000;
+  return static_cast<std::uint32_t>(std::max<std::uint64_t>(1, jiffies));
 }
 
-std::uint32_t milliseconds_of(std::uint32_t jiffies) {
-  return (jiffies * 1000 + kJiffiesPerSecond / 2) / kJiffiesPerSecond;
+std::uint64_t milliseconds_of(std::uint32_t jiffies) {
+  return (std::uint64_t{jiffies} * 1000 + kJiffiesPerSecond / 2) / kJiffiesPerSecond;
+}
+
+std::uint64_t ani_bytes(const Animation& frames, const std::vector<int>& sizes) {
+  if (frames.empty()) return 0;
+  // Every frame's cursor has the same layout at the same sizes: one is made to measure.
+  const std::uint64_t cursor = write_scaled_cur(frames.front().shape, sizes).size();
+  const std::uint64_t each = 8 + cursor + cursor % 2;
+  bool same_times = true;
+  for (const Frame& frame : frames)
+    same_times = same_times && jiffies_of(frame.delay_ms) == jiffies_of(frames[0].delay_ms);
+  const std::uint64_t rate = same_times ? 0 : 8 + 4 * std::uint64_t{frames.size()};
+  return 8 + 4 + (8 + kHeaderBytes) + rate + 8 + 4 + each * frames.size();
 }
 
 std::string write_ani(const Animation& frames, const std::vector<int>& sizes) {
@@ -83,7 +95,7 @@ std::string write_ani(const Animation& frames, const std::vector<int>& sizes) {
   return out;
 }
 
-Result<Animation> read_ani(std::string_view bytes) {
+Result<Animation> read_ani(std::string_view bytes, const CursorReader& read_frame) {
   if (!looks_like_ani(bytes)) return fail("not a Windows animated cursor (RIFF ACON)");
   const auto riff_size = get_u32(bytes, 4);
   if (!riff_size || *riff_size < 4 || *riff_size > bytes.size() - 8)
@@ -117,7 +129,8 @@ Result<Animation> read_ani(std::string_view bytes) {
     return fail("the header counts " + std::to_string(*frame_count) + " frames, the file holds " +
                 std::to_string(icons.size()));
   const std::uint32_t steps = (*flags & kSequenced) != 0 || rate ? *step_count : *frame_count;
-  if (steps == 0 || steps > kMostSteps) return fail("the animation has no usable number of steps");
+  if (steps == 0) return fail("the animation has no steps");
+  if (const std::string why = too_many_frames(steps); !why.empty()) return fail("the animation has " + why);
 
   Animation read;
   std::vector<std::optional<shape::CursorShape>> shapes(*frame_count);
@@ -133,12 +146,19 @@ Result<Animation> read_ani(std::string_view bytes) {
                   std::to_string(*frame_count));
     const auto jiffies = rate ? get_u32(*rate, 4 * step) : display_rate;
     if (!jiffies) return fail("the rate chunk is cut short");
+    const std::uint64_t delay_ms = milliseconds_of(*jiffies);
+    if (steps > 1 && (*jiffies == 0 || delay_ms > kLongestDelayMs))
+      return fail("step " + std::to_string(step + 1) + " lasts " + std::to_string(*jiffies) +
+                  " jiffies; an animation's frames last 1 to " + std::to_string(kLongestDelayMs) +
+                  " milliseconds");
     if (!shapes[frame]) {
-      const Result<shape::CursorShape> cursor = read_scaled_cur(icons[frame], SingleImage::Scaled);
+      const Result<shape::CursorShape> cursor =
+          read_frame ? read_frame(icons[frame]) : read_scaled_cur(icons[frame], SingleImage::Scaled);
       if (!cursor) return fail("frame " + std::to_string(frame + 1) + ": " + cursor.error());
       shapes[frame] = *cursor;
     }
-    read.push_back({*shapes[frame], milliseconds_of(*jiffies)});
+    read.push_back(
+        {*shapes[frame], static_cast<std::uint32_t>(std::min<std::uint64_t>(delay_ms, kLongestDelayMs))});
   }
   if (read.size() == 1) read[0].delay_ms = 0;  // one step is a still pointer
   return read;

@@ -22,18 +22,29 @@ std::uint32_t stride_of(int width, int bits) {
   return static_cast<std::uint32_t>((width * bits + 31) / 32 * 4);
 }
 
-Result<KindImage> decode_png_entry(std::string_view data) {
-  const Result<RgbaImage> png = decode_png(data, kLargest);
+Result<CursorPicture> decode_png_entry(std::string_view data) {
+  Result<RgbaImage> png = decode_png(data, kLargest);
   if (!png) return fail("the PNG image inside: " + png.error());
-  KindImage out{png->width, png->height, {}};
-  for (const Rgba& c : png->pixels)
-    out.kinds.push_back(!is_opaque(c) ? PixelKind::Transparent
-                        : is_dark(c)  ? PixelKind::Black
-                                      : PixelKind::White);
+  return CursorPicture{std::move(*png), {}, {}};
+}
+
+// The picture's pixels as pointer pixels: inverting ones are inverted, the others read
+// by alpha and lightness.
+KindImage kinds_of(const CursorPicture& picture) {
+  const RgbaImage& image = picture.image;
+  KindImage out{image.width, image.height, {}};
+  out.kinds.reserve(image.pixels.size());
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+    const Rgba& c = image.pixels[i];
+    out.kinds.push_back(!picture.inverted.empty() && picture.inverted[i] ? PixelKind::Inverted
+                        : !is_opaque(c)                                  ? PixelKind::Transparent
+                        : is_dark(c)                                     ? PixelKind::Black
+                                                                         : PixelKind::White);
+  }
   return out;
 }
 
-Result<KindImage> decode_bitmap_entry(std::string_view data) {
+Result<CursorPicture> decode_bitmap_entry(std::string_view data) {
   const std::optional<BitmapInfo> info = read_bitmap_info(data);
   if (!info || info->header_bytes < kBitmapInfoBytes || info->header_bytes > data.size())
     return fail("the image header is cut short");
@@ -77,7 +88,7 @@ Result<KindImage> decode_bitmap_entry(std::string_view data) {
 
   // A 32-bit image with any alpha is drawn by its alpha, the AND mask aside; every other
   // image by AND mask and colour: AND 0 paints the colour, AND 1 with black leaves the
-  // screen, AND 1 with a light colour inverts it.
+  // screen, AND 1 with a light colour inverts it (kept opaque, marked as inverting).
   bool uses_alpha = false;
   if (depth == 32)
     for (int y = 0; y < height && !uses_alpha; ++y)
@@ -86,7 +97,8 @@ Result<KindImage> decode_bitmap_entry(std::string_view data) {
           uses_alpha = true;
           break;
         }
-  KindImage out{width, height, std::vector<PixelKind>(static_cast<std::size_t>(width * height))};
+  CursorPicture out{
+      RgbaImage(width, height), std::vector<bool>(static_cast<std::size_t>(width * height)), {}};
   for (int y = 0; y < height; ++y) {
     const int from_bottom = height - 1 - y;
     for (int x = 0; x < width; ++x) {
@@ -94,14 +106,12 @@ Result<KindImage> decode_bitmap_entry(std::string_view data) {
       const std::size_t and_byte =
           and_at + and_stride * static_cast<std::size_t>(from_bottom) + static_cast<std::size_t>(x / 8);
       const bool and_bit = ((byte_at(and_byte) >> (7 - x % 8)) & 1U) != 0;
-      PixelKind kind;
-      if (uses_alpha)
-        kind = c.a < 128 ? PixelKind::Transparent : is_dark(c) ? PixelKind::Black : PixelKind::White;
-      else if (!and_bit)
-        kind = is_dark(c) ? PixelKind::Black : PixelKind::White;
-      else
-        kind = is_dark(c) ? PixelKind::Transparent : PixelKind::Inverted;
-      out.kinds[static_cast<std::size_t>(y * width + x)] = kind;
+      Rgba shown = c;
+      if (!uses_alpha) {
+        shown.a = !and_bit || !is_dark(c) ? 255 : 0;
+        out.inverted[static_cast<std::size_t>(y * width + x)] = and_bit && !is_dark(c);
+      }
+      out.image.at(x, y) = shown;
     }
   }
   return out;
@@ -146,7 +156,7 @@ std::string write_cur(const shape::CursorShape& shape, int size) {
   return out;
 }
 
-Result<shape::CursorShape> read_cur(std::string_view bytes) {
+Result<CursorPicture> read_cur_picture(std::string_view bytes) {
   const auto reserved = get_u16(bytes, 0);
   const auto type = get_u16(bytes, 2);
   const auto count = get_u16(bytes, 4);
@@ -179,9 +189,16 @@ Result<shape::CursorShape> read_cur(std::string_view bytes) {
   if (!offset || *offset > bytes.size() || *length > bytes.size() - *offset)
     return fail("the image lies outside the file");
   const std::string_view data = bytes.substr(*offset, *length);
-  const Result<KindImage> decoded = looks_like_png(data) ? decode_png_entry(data) : decode_bitmap_entry(data);
+  Result<CursorPicture> decoded = looks_like_png(data) ? decode_png_entry(data) : decode_bitmap_entry(data);
   if (!decoded) return decoded.failure();
-  return fit_into_grid(*decoded, {static_cast<int>(*hot_x), static_cast<int>(*hot_y)});
+  decoded->hot = {static_cast<int>(*hot_x), static_cast<int>(*hot_y)};
+  return decoded;
+}
+
+Result<shape::CursorShape> read_cur(std::string_view bytes) {
+  const Result<CursorPicture> picture = read_cur_picture(bytes);
+  if (!picture) return picture.failure();
+  return fit_into_grid(kinds_of(*picture), *picture->hot);
 }
 
 }  // namespace glyphtool

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "shape/cursor_shape.h"
+#include "tools/glyphtool/formats/fitting.h"
 #include "tools/glyphtool/formats/result.h"
 
 namespace glyphtool {
@@ -20,5 +21,8 @@ std::string write_cur(const shape::CursorShape& shape, int size);
 // A larger image is accepted when everything that is not transparent, and the hot spot,
 // lie within one 16x16 square; otherwise the first pixel outside it is named.
 Result<shape::CursorShape> read_cur(std::string_view bytes);
+
+// The image read_cur reads, as it is (for --fit).
+Result<CursorPicture> read_cur_picture(std::string_view bytes);
 
 }  // namespace glyphtool

@@ -10,8 +10,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "files/safe_write.h"
+#include "files/folder_write.h"
 #include "files/printable_name.h"
+#include "files/safe_write.h"
 
 namespace glyphtool {
 
@@ -79,9 +80,9 @@ bool is_directory(const std::string& path) {
 
 namespace {
 
-files::WriteRules write_rules(ReadOnly read_only) {
+files::WriteRules write_rules(ReadOnly read_only, files::OutputName name = files::OutputName::given) {
   return {read_only == ReadOnly::Replace ? files::ReadOnly::replace : files::ReadOnly::refuse,
-          files::NotRegular::write_into, "--force replaces it"};
+          files::NotRegular::write_into, "--force replaces it", name};
 }
 
 std::vector<files::FileToWrite> to_write(const std::vector<OutputFile>& files) {
@@ -117,11 +118,43 @@ std::vector<std::string> write_file_sets(const std::vector<std::vector<OutputFil
   return files::write_file_sets(targets, write_rules(read_only));
 }
 
-std::string make_directory(const std::string& path) {
-  std::error_code error;
+std::vector<std::string> write_made_up_file_sets(const std::vector<std::vector<OutputFile>>& sets,
+                                                 ReadOnly read_only) {
+  std::vector<std::vector<files::FileToWrite>> targets;
+  targets.reserve(sets.size());
+  for (const std::vector<OutputFile>& set : sets) targets.push_back(to_write(set));
+  return files::write_file_sets(targets, write_rules(read_only, files::OutputName::made_up));
+}
+
+std::string write_folder(const std::string& parent, const std::string& name,
+                         const std::vector<OutputFile>& files, const std::vector<OutputLink>& links,
+                         const std::vector<std::string>& replaceable, std::string_view foreign_why) {
+  std::vector<files::FolderEntry> entries;
+  entries.reserve(files.size() + links.size());
+  for (const OutputFile& file : files) entries.push_back({file.path, file.bytes, {}});
+  for (const OutputLink& link : links) entries.push_back({link.path, {}, link.target});
+  const std::vector<std::string_view> names(replaceable.begin(), replaceable.end());
+  std::vector<std::string> made;
+  if (std::string why = make_directory(parent, &made); !why.empty()) return why;
+  std::string why = files::write_folder(parent, name, entries, {names, foreign_why});
+  if (!why.empty())
+    for (auto folder = made.rbegin(); folder != made.rend(); ++folder) ::rmdir(folder->c_str());
+  return why;
+}
+
+std::string make_directory(const std::string& path, std::vector<std::string>* made) {
   if (is_directory(path)) return {};
+  // The folders missing, innermost first, so that the caller may remove them again.
+  std::vector<std::string> missing;
+  for (std::filesystem::path folder = path; !folder.empty() && !is_directory(folder.string());
+       folder = folder.parent_path()) {
+    missing.push_back(folder.string());
+    if (folder == folder.parent_path()) break;
+  }
+  std::error_code error;
   std::filesystem::create_directories(path, error);
   if (error) return files::printable_name(path) + ": cannot create the directory: " + error.message();
+  if (made != nullptr) made->assign(missing.rbegin(), missing.rend());
   return {};
 }
 

@@ -48,8 +48,31 @@ std::vector<std::string> write_file_sets(const std::vector<std::vector<OutputFil
 std::string write_output_files(const std::vector<OutputFile>& files, ReadOnly read_only,
                                std::ostream& standard_output);
 
-// Creates the directory (and its parents) when missing; empty string on success.
-std::string make_directory(const std::string& path);
+// Writes each file as write_files does, but the names are ones glyphtool made up inside a
+// folder the user named (extract, convert --out-dir): an entry there is never followed,
+// a link is replaced whatever it leads to, and a FIFO, device or socket is refused.
+std::vector<std::string> write_made_up_file_sets(const std::vector<std::vector<OutputFile>>& sets,
+                                                 ReadOnly read_only = ReadOnly::Refuse);
+
+// A symbolic link inside a folder written whole: `path` relative to the folder, `target`
+// relative to the link's own folder.
+struct OutputLink {
+  std::string path;
+  std::string target;
+};
+
+// The folder `parent`/`name` written whole with its files and links, in place of an old
+// one in one step (files::write_folder): the old one goes only when the new one is
+// complete, and only when it holds nothing but names in `replaceable`; `foreign_why` says
+// why another name stops it. `parent` is made when missing, and removed again when the
+// folder could not be written. Empty string on success, else one line.
+std::string write_folder(const std::string& parent, const std::string& name,
+                         const std::vector<OutputFile>& files, const std::vector<OutputLink>& links,
+                         const std::vector<std::string>& replaceable, std::string_view foreign_why);
+
+// Creates the directory (and its parents) when missing; empty string on success. `made`,
+// when given, gets the folders created, outermost first.
+std::string make_directory(const std::string& path, std::vector<std::string>* made = nullptr);
 
 bool is_directory(const std::string& path);
 

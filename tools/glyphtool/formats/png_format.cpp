@@ -21,7 +21,7 @@ std::string write_png(const shape::CursorShape& shape) {
   return bytes ? std::move(*bytes) : std::string();
 }
 
-Result<shape::CursorShape> read_png(std::string_view bytes) {
+Result<shape::CursorShape> read_png(std::string_view bytes, int* blended) {
   const Result<RgbaImage> png = decode_png(bytes, kSide);
   if (!png) return png.failure();
   const RgbaImage& image = *png;
@@ -30,6 +30,9 @@ Result<shape::CursorShape> read_png(std::string_view bytes) {
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x) {
       const Rgba& c = image.at(x, y);
+      const bool plain =
+          c.a == 0 || (c.a == 255 && (c == Rgba{0, 0, 0, 255} || c == Rgba{255, 255, 255, 255}));
+      if (blended != nullptr && !plain) ++*blended;
       grid.set(y, x,
                !is_opaque(c) ? PixelKind::Transparent
                : is_dark(c)  ? PixelKind::Black
@@ -38,6 +41,13 @@ Result<shape::CursorShape> read_png(std::string_view bytes) {
   shape::CursorShape shape;
   shape.words = words_of(grid);
   return shape;
+}
+
+Result<CursorPicture> read_png_picture(std::string_view bytes) {
+  constexpr int kLargestPicture = 1024;
+  Result<RgbaImage> png = decode_png(bytes, kLargestPicture);
+  if (!png) return png.failure();
+  return CursorPicture{std::move(*png), {}, std::nullopt};
 }
 
 }  // namespace glyphtool

@@ -8,12 +8,18 @@
 #include <string_view>
 
 #include "shape/cursor_shape.h"
+#include "tools/glyphtool/formats/fitting.h"
 #include "tools/glyphtool/formats/result.h"
 
 namespace glyphtool {
 
 std::string write_png(const shape::CursorShape& shape);
 
-Result<shape::CursorShape> read_png(std::string_view bytes);
+// `blended`, when given, counts the pixels that are neither transparent, black nor
+// white (grey, coloured or half transparent): each is read by the thresholds.
+Result<shape::CursorShape> read_png(std::string_view bytes, int* blended = nullptr);
+
+// For --fit: the picture at any size up to 1024x1024, with no hot spot (0, 0).
+Result<CursorPicture> read_png_picture(std::string_view bytes);
 
 }  // namespace glyphtool

@@ -61,12 +61,57 @@ shape::CursorShape without_inverted(const shape::CursorShape& shape, Form form, 
   return replaced.shape;
 }
 
+// A read that failed: when the reason is an image too large for the grid, it is fitted
+// under --fit and otherwise refused naming the option; any other failure stays as it is.
+template <typename ReadPicture>
+Result<shape::CursorShape> fitted_or_refused(Result<shape::CursorShape> read, const ReadPicture& read_picture,
+                                             Fitting fitting, std::vector<std::string>* warnings) {
+  if (read) return read;
+  const Result<CursorPicture> picture = read_picture();
+  if (!picture || !needs_fitting(*picture)) return read;
+  if (fitting == Fitting::Refuse) return fail(read.error() + "; --fit scales it to 16x16");
+  if (warnings != nullptr) warnings->push_back(fitted_warning(*picture));
+  return fit_picture(*picture);
+}
+
+Result<shape::CursorShape> png_shape(std::string_view bytes, Fitting fitting,
+                                     std::vector<std::string>* warnings) {
+  int blended = 0;
+  Result<shape::CursorShape> read = read_png(bytes, &blended);
+  if (read && blended > 0 && warnings != nullptr)
+    warnings->push_back(std::to_string(blended) + (blended == 1 ? " pixel is" : " pixels are") +
+                        " grey, coloured or half transparent: read as black, white or transparent by"
+                        " threshold");
+  return fitted_or_refused(
+      std::move(read), [&] { return read_png_picture(bytes); }, fitting, warnings);
+}
+
 }  // namespace
 
-Result<shape::CursorShape> decode_shape(Form form, FormSource source, const SourceBytes& in) {
+Result<Animation> read_ani_frames(std::string_view bytes, Fitting fitting,
+                                  std::vector<std::string>* warnings) {
+  std::vector<std::string> fitted;
+  const auto read_frame = [&](std::string_view cur) {
+    return fitted_or_refused(
+        read_scaled_cur(cur, SingleImage::Scaled), [&] { return read_cur_picture(cur); }, fitting, &fitted);
+  };
+  Result<Animation> read = read_ani(bytes, read_frame);
+  // One warning for the whole animation, however many frames were fitted.
+  if (read && !fitted.empty() && warnings != nullptr)
+    warnings->push_back(fitted.front() + (fitted.size() > 1
+                                              ? " in each of " + std::to_string(fitted.size()) + " frames"
+                                              : ""));
+  return read;
+}
+
+Result<shape::CursorShape> decode_shape(Form form, FormSource source, const SourceBytes& in, Fitting fitting,
+                                        std::vector<std::string>* warnings) {
   if (const auto editor = editor_form(form)) return decode_editor_form(*editor, source, in.bytes);
   switch (form) {
-    case Form::Cur: return read_scaled_cur(in.bytes, SingleImage::Corner);
+    case Form::Cur:
+      return fitted_or_refused(
+          read_scaled_cur(in.bytes, SingleImage::Corner), [&] { return read_cur_picture(in.bytes); }, fitting,
+          warnings);
     case Form::Xcursor: {
       // A still cursor whose sizes are no whole multiple of 16 (24, 40...) reads back by
       // the size rule.
@@ -74,14 +119,15 @@ Result<shape::CursorShape> decode_shape(Form form, FormSource source, const Sour
       if (read) return read;
       const Result<Animation> frames = read_xcursor_animation(in.bytes);
       if (frames && frames->size() == 1) return frames->front().shape;
-      return read;
+      return fitted_or_refused(
+          std::move(read), [&] { return read_xcursor_picture(in.bytes); }, fitting, warnings);
     }
     case Form::Xbm: return read_xbm(in.bytes, in.companion);
-    case Form::Png: return read_png(in.bytes);
+    case Form::Png: return png_shape(in.bytes, fitting, warnings);
     case Form::Pic: return read_pic(in.bytes);
     case Form::Asm: return read_asm(in.bytes);
     case Form::Ani: {
-      Result<Animation> ani = read_ani(in.bytes);
+      Result<Animation> ani = read_ani_frames(in.bytes, fitting, warnings);
       if (!ani) return ani.failure();
       if (ani->size() > 1)
         return fail("the .ani holds " + std::to_string(ani->size()) +

@@ -34,14 +34,16 @@ std::optional<std::string> data_file_cursor_name(std::string_view bytes) {
 }
 
 Result<shape::CursorShape> load_shape(const std::string& path, std::optional<Form> from,
-                                      std::optional<PixelOffset> hot) {
+                                      std::optional<PixelOffset> hot, Fitting fitting,
+                                      std::vector<std::string>* warnings) {
   const Result<std::string> file = read_file(path);
   if (!file) return file.failure();
-  return shape_of_file(path, *file, from, hot);
+  return shape_of_file(path, *file, from, hot, fitting, warnings);
 }
 
 Result<shape::CursorShape> shape_of_file(const std::string& path, std::string_view file,
-                                         std::optional<Form> from, std::optional<PixelOffset> hot) {
+                                         std::optional<Form> from, std::optional<PixelOffset> hot,
+                                         Fitting fitting, std::vector<std::string>* warnings) {
   // No form holds a shape in no bytes; an empty FIFO or pipe reads this way too.
   if (file.empty()) return fail("is empty: no shape in it");
 
@@ -71,7 +73,7 @@ Result<shape::CursorShape> shape_of_file(const std::string& path, std::string_vi
       in.companion = **mask;
     }
   }
-  Result<shape::CursorShape> result = decode_shape(*form, source, in);
+  Result<shape::CursorShape> result = decode_shape(*form, source, in, fitting, warnings);
   if (result && hot) set_hot_spot_from_offset(*result, *hot);
   return result;
 }

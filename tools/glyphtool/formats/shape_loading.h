@@ -8,6 +8,7 @@
 #include "tools/glyphtool/formats/form_choice.h"
 #include "tools/glyphtool/formats/hot_spot.h"
 #include "tools/glyphtool/formats/result.h"
+#include "tools/glyphtool/formats/shape_codecs.h"
 
 namespace glyphtool {
 
@@ -15,12 +16,17 @@ namespace glyphtool {
 // replaces whatever the file held.
 // "-" is standard input, whose form is told by its content (or --from); an .xbm read
 // from it has no mask beside it, so it reads as a lone bitmap.
+// Warnings of reading (a fitted image, pixels read by a threshold) are added to
+// `warnings` when given, naming no file either.
 Result<shape::CursorShape> load_shape(const std::string& path, std::optional<Form> from,
-                                      std::optional<PixelOffset> hot);
+                                      std::optional<PixelOffset> hot, Fitting fitting = Fitting::Refuse,
+                                      std::vector<std::string>* warnings = nullptr);
 
 // The same for a file already read (`bytes` are its contents).
 Result<shape::CursorShape> shape_of_file(const std::string& path, std::string_view bytes,
-                                         std::optional<Form> from, std::optional<PixelOffset> hot);
+                                         std::optional<Form> from, std::optional<PixelOffset> hot,
+                                         Fitting fitting = Fitting::Refuse,
+                                         std::vector<std::string>* warnings = nullptr);
 
 // "dir/arrow.txt" -> "arrow": the default cursor name and the base of batch outputs.
 // Standard input ("-") is "stdin".

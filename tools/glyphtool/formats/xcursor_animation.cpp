@@ -5,6 +5,7 @@
 
 #include "tools/glyphtool/formats/scaling.h"
 #include "tools/glyphtool/formats/xcursor_images.h"
+#include "tools/glyphtool/formats/xcursor_layout.h"
 
 namespace glyphtool {
 
@@ -65,6 +66,16 @@ std::string write_xcursor_animation(const Animation& frames, const std::vector<i
       images.push_back(std::move(image));
     }
   return encode_xcursor_images(images);
+}
+
+std::uint64_t xcursor_animation_bytes(const Animation& frames, const std::vector<int>& sizes) {
+  using namespace xcursor_layout;
+  std::uint64_t bytes = kFileHeaderBytes;
+  for (const int size : sizes) {
+    const std::uint64_t side = static_cast<std::uint64_t>(size);
+    bytes += (kTocEntryBytes + kImageHeaderBytes + 4 * side * side) * std::uint64_t{frames.size()};
+  }
+  return bytes;
 }
 
 Result<Animation> read_xcursor_animation(std::string_view bytes) {

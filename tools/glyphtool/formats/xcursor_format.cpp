@@ -10,6 +10,7 @@
 #include "tools/glyphtool/formats/pixel_grid.h"
 #include "tools/glyphtool/formats/scaling.h"
 #include "tools/glyphtool/formats/xcursor_animation.h"
+#include "tools/glyphtool/formats/xcursor_images.h"
 #include "tools/glyphtool/formats/xcursor_layout.h"
 
 namespace glyphtool {
@@ -127,6 +128,39 @@ Result<shape::CursorShape> read_xcursor(std::string_view bytes) {
   Result<shape::CursorShape> fitted = fit_into_grid(image, hot);
   if (!fitted) return fail(not_scaled + fitted.error());
   return fitted;
+}
+
+Result<CursorPicture> read_xcursor_picture(std::string_view bytes) {
+  const Result<DecodedXcursor> decoded = decode_xcursor_images(bytes);
+  if (!decoded) return decoded.failure();
+  const auto distance = [](std::uint32_t size) { return size > 16 ? size - 16 : 16 - size; };
+  const XcursorImage* chosen = nullptr;
+  for (const XcursorImage& image : decoded->images)
+    if (chosen == nullptr || distance(image.nominal_size) < distance(chosen->nominal_size) ||
+        (distance(image.nominal_size) == distance(chosen->nominal_size) &&
+         image.nominal_size > chosen->nominal_size))
+      chosen = &image;
+  if (chosen == nullptr) return fail("the Xcursor file holds no image");
+  const auto frames =
+      std::count_if(decoded->images.begin(), decoded->images.end(),
+                    [&](const XcursorImage& i) { return i.nominal_size == chosen->nominal_size; });
+  if (frames > 1)
+    return fail("the Xcursor holds " + std::to_string(frames) + " frames at nominal size " +
+                std::to_string(chosen->nominal_size) + " (an animated cursor); only a still cursor is read");
+  CursorPicture picture{RgbaImage(static_cast<int>(chosen->width), static_cast<int>(chosen->height)),
+                        {},
+                        PixelOffset{static_cast<int>(chosen->xhot), static_cast<int>(chosen->yhot)}};
+  for (std::size_t i = 0; i < chosen->pixels.size(); ++i) {
+    // A colour brighter than its alpha (no straight form) is taken at full strength.
+    const std::uint32_t argb = chosen->pixels[i];
+    const std::uint32_t alpha = argb >> 24;
+    const auto channel = [alpha](std::uint32_t c) {
+      return static_cast<std::uint8_t>(alpha == 0 ? 0 : std::min<std::uint32_t>(255, c * 255 / alpha));
+    };
+    picture.image.pixels[i] = {channel((argb >> 16) & 0xFF), channel((argb >> 8) & 0xFF),
+                               channel(argb & 0xFF), static_cast<std::uint8_t>(alpha)};
+  }
+  return picture;
 }
 
 }  // namespace glyphtool

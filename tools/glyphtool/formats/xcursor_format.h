@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shape/cursor_shape.h"
+#include "tools/glyphtool/formats/fitting.h"
 #include "tools/glyphtool/formats/result.h"
 
 namespace glyphtool {
@@ -28,5 +29,9 @@ std::string write_xcursor(const shape::CursorShape& shape, const std::vector<int
 // otherwise the first pixel that fits neither is named. Several frames of the chosen
 // size (an animated cursor) are refused rather than read as their first.
 Result<shape::CursorShape> read_xcursor(std::string_view bytes);
+
+// For --fit: the image whose nominal size is nearest 16 (of two as near, the larger),
+// in straight colours; an animated cursor (several frames of that size) is refused.
+Result<CursorPicture> read_xcursor_picture(std::string_view bytes);
 
 }  // namespace glyphtool

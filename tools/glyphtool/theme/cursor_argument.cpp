@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "tools/glyphtool/formats/animation.h"
+#include "tools/glyphtool/formats/file_access.h"
 #include "tools/glyphtool/theme/cursor_names.h"
 #include "tools/glyphtool/formats/pixel_grid.h"
 #include "tools/glyphtool/formats/shape_loading.h"
@@ -36,6 +37,16 @@ std::string cursor_name_problem(std::string_view name) {
   for (const char c : name)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.')
       return "holds '" + std::string(1, c) + "' (letters, digits, _, - and . only)";
+  return {};
+}
+
+std::string windows_name_problem(std::string_view name) {
+  const std::string stem = lower_case(std::string(name.substr(0, name.find('.'))));
+  const bool numbered = stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) &&
+                        stem[3] >= '1' && stem[3] <= '9';
+  if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul" || numbered)
+    return "is a device name on Windows (con, prn, aux, nul, com1..com9, lpt1..lpt9), which no file there "
+           "can have";
   return {};
 }
 
@@ -94,6 +105,14 @@ Result<CursorArgument> parse_cursor_argument(std::string_view argument) {
   for (const std::string& file : cursor.files)
     if (file.empty()) return fail("'" + std::string(argument) + "' names an empty file");
   return cursor;
+}
+
+void name_by_content(CursorArgument& cursor) {
+  if (!cursor.named_by_file || is_standard_name(cursor.name)) return;
+  const Result<std::string> bytes = read_file(cursor.files[0]);
+  if (!bytes) return;
+  if (const auto held = data_file_cursor_name(*bytes))
+    if (const auto standard = standard_spelling(*held)) cursor.name = std::string(*standard);
 }
 
 }  // namespace glyphtool

@@ -30,9 +30,19 @@ struct CursorArgument {
 
 Result<CursorArgument> parse_cursor_argument(std::string_view argument);
 
+// A bare editor data file whose file name is no standard name (DOS names are short:
+// SBHDBL.TXT) is the standard cursor its name line names, if it names one. A file that
+// cannot be read keeps its name; reading it for its shape reports why.
+void name_by_content(CursorArgument& cursor);
+
 // A name that can be a file in cursors/ and in windows/ on any system: letters, digits,
 // "_", "-" and ".", not starting with a dot. Empty when it can, else why not.
 std::string cursor_name_problem(std::string_view name);
+
+// A safe cursor name that Windows still cannot hold as a file: a device name (con, prn,
+// aux, nul, com1..com9, lpt1..lpt9) in any letter case, alone or before a dot, which
+// Windows takes as that device whatever the extension. Empty when it can, else why not.
+std::string windows_name_problem(std::string_view name);
 
 // The name a bare file's base name gives: the standard spelling, else lower case.
 std::string cursor_name_of_base(std::string_view base);

@@ -38,10 +38,14 @@ std::string make_link(const std::string& path, const std::string& target) {
     if (S_ISLNK(info.st_mode) && links_to(path, target)) return {};
   }
   const std::string temporary = temporary_beside(path, ++serial);
-  if (::symlink(target.c_str(), temporary.c_str()) != 0)
-    return files::printable_name(path) + ": cannot make the link: " + std::strerror(errno);
-  // An interrupted run removes the temporary link as it removes temporary files.
+  // Listed before it exists, so that a signal at any moment finds it: an interrupted run
+  // removes the temporary link as it removes temporary files.
   files::register_temporary(temporary);
+  if (::symlink(target.c_str(), temporary.c_str()) != 0) {
+    const std::string why = files::printable_name(path) + ": cannot make the link: " + std::strerror(errno);
+    files::unregister_temporary(temporary);
+    return why;
+  }
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
     const std::string why = files::printable_name(path) + ": cannot make the link: " + std::strerror(errno);
     ::unlink(temporary.c_str());

@@ -1,6 +1,7 @@
 #include "tools/glyphtool/theme/theme_plan.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -115,6 +116,22 @@ Result<ThemePlan> plan_theme(const std::vector<ThemeCursor>& cursors, const Them
         return fail("the alias '" + alias + "' is added to both " + at->second + " and " + cursor.name);
     }
 
+  // Windows takes device names as devices and one name in two letter cases as one file.
+  if (settings.windows) {
+    std::map<std::string, std::string> folded;
+    for (const ThemeCursor& cursor : cursors) {
+      if (const std::string problem = windows_name_problem(cursor.name); !problem.empty())
+        return fail("the cursor name '" + cursor.name + "' " + problem + " (--windows)");
+      std::string key = cursor.name;
+      std::transform(key.begin(), key.end(), key.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      const auto [known, fresh] = folded.emplace(std::move(key), cursor.name);
+      if (!fresh)
+        return fail("the cursor names '" + known->second + "' and '" + cursor.name +
+                    "' differ only in letter case, which Windows does not tell apart (--windows)");
+    }
+  }
+
   plan.files.push_back({"index.theme", index_theme(settings)});
   for (const ThemeCursor& cursor : cursors) {
     if (!is_standard_name(cursor.name))
@@ -129,6 +146,15 @@ Result<ThemePlan> plan_theme(const std::vector<ThemeCursor>& cursors, const Them
                                 " names no cell of the grid; 0 is written on that axis");
         break;
       }
+    if (const std::string why = too_many_frames(cursor.frames.size()); !why.empty())
+      return fail(cursor.name + ": " + why);
+    if (const std::string why = too_large_output(xcursor_animation_bytes(cursor.frames, settings.sizes));
+        !why.empty())
+      return fail(cursor.name + ": the Xcursor file " + why);
+    if (settings.windows && cursor.frames.size() > 1)
+      if (const std::string why = too_large_output(ani_bytes(cursor.frames, windows_sizes(settings.sizes)));
+          !why.empty())
+        return fail(cursor.name + ": the Windows file " + why);
     const Animation plain = without_inverted(cursor, settings.inverted, settings.windows, plan.warnings);
     plan.files.push_back({"cursors/" + cursor.name, write_xcursor_animation(plain, settings.sizes)});
   }
