@@ -243,7 +243,13 @@ std::string check_files(const Options& o) {
     case Command::Show: return n == 1 ? std::string() : "show takes one input file";
     case Command::Render:
       if (o.to && *o.to != Form::Png) return "render writes PNG only; --to takes png alone here";
-      return n == 2 ? std::string() : "render takes an input file and an output .png";
+      if (n != 2) return "render takes an input file and an output .png";
+      // PNG bytes under a name that says another form would mislead every later reader
+      // of the file; --to png says the user means it.
+      if (const auto named = form_of_path(o.files[1]); !o.to && named && *named != Form::Png)
+        return o.files[1] + ": render writes PNG, but ." + std::string(form_name(*named)) + " names the " +
+               std::string(form_name(*named)) + " form; name the output .png, or give --to png";
+      return {};
     case Command::Theme:
       if (!o.name) return "theme needs --name NAME";
       if (!o.out && !o.install) return "theme needs --out DIR or --install (or both)";

@@ -205,8 +205,9 @@ constexpr std::string_view kExitStatus = R"(Exit status:
   1  a file could not be read or written (standard output included)
   2  a usage error: an unknown command, option, form or value, or files that
      do not fit the command
-  Every failure is one line on stderr (file names escaped), and no partial
-  output file is left behind.
+
+Every failure is one line on stderr (file names escaped), and no partial output
+file is left behind.
 )";
 
 bool takes_forms(Command command) { return command != Command::Extract; }

@@ -1,5 +1,6 @@
 #include "tools/glyphtool/formats/shape_codecs.h"
 
+#include "files/printable_name.h"
 #include "shape/file_forms.h"
 #include "shape/shape_file.h"
 #include "tools/glyphtool/formats/ani_format.h"
@@ -144,7 +145,7 @@ Result<Encoded> encode_shape(Form form, const std::string& path, const shape::Cu
   Encoded out;
   if (const auto editor = editor_form(form)) {
     if (const std::string problem = name_problem(settings.name); !problem.empty()) {
-      return fail("the cursor name '" + settings.name + "' " + problem +
+      return fail("the cursor name '" + files::printable_name(settings.name) + "' " + problem +
                   ", which the editor's files cannot carry; " + "choose another with --name");
     }
     out.files.push_back({path, shape::write_shape_file(*editor, settings.name, shape)});
