@@ -31,7 +31,7 @@ commands=$(awk '
       rest = substr(rest, RSTART + RLENGTH)
     }
   }' "$source_dir/README.md")
-[ "$(grep -c '^glyphtool theme' <<<"$commands")" = 2 ] || fail "the README's theme commands were not found: $commands"
+[ "$(grep -c '^glyphtool theme' <<<"$commands")" = 3 ] || fail "the README's theme commands were not found: $commands"
 
 count=0
 while IFS= read -r command; do
@@ -45,8 +45,10 @@ done <<<"$commands"
 # What the commands promise to make.
 for made in arrow.cur mirrored.txt cursors/ARROW.xcursor cursors/WAIT4.xcursor preview.png \
   themes/Glyph/index.theme themes/Glyph/cursors/left_ptr themes/Glyph/cursors/watch \
-  themes/Glyph/windows/install.inf parts/watch.cfg parts/out "$XDG_DATA_HOME/icons/Glyph/index.theme"; do
+  themes/Glyph/windows/install.inf parts/watch.cfg parts/out "$XDG_DATA_HOME/icons/Glyph/index.theme" \
+  "$HOME/.icons/Glyph/cursors/left_ptr" mine/theme.txt again/Glyph/cursors/left_ptr; do
   [ -e "$made" ] || fail "the README's commands made no $made (made: $(find . -type f | sort | tr '\n' ' '))"
 done
 cmp -s parts/out themes/Glyph/cursors/watch || fail "xcursorgen did not rebuild the watch cursor byte for byte"
+diff -r themes/Glyph/cursors again/Glyph/cursors >/dev/null || fail "the theme file did not make the same cursors again"
 echo "readme_examples: $count commands ok"

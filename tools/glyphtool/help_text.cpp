@@ -109,7 +109,9 @@ constexpr std::array<OptionHelp, 27> kOptionHelp = {{
                        frames, PNG) is scaled to 16x16: the image nearest 16
                        pixels, a pixel at least half covered opaque, light
                        ones white and dark ones black, the hot spot scaled;
-                       a warning says so. Without it such a file is refused
+                       a warning says so (theme, animate and sheet fit every
+                       frame of an animated one). Without it such a file is
+                       refused
 )"},
     {"--size", R"(  --size 16|32         .cur image size (default 32; the shape sits top left)
 )"},

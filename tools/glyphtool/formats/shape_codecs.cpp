@@ -1,7 +1,9 @@
 #include "tools/glyphtool/formats/shape_codecs.h"
 
+#include "tools/glyphtool/formats/fitting.h"
 #include "tools/glyphtool/formats/hot_spot.h"
 #include "tools/glyphtool/formats/inverted_pixels.h"
+#include "tools/glyphtool/formats/xcursor_format.h"
 
 namespace glyphtool {
 
@@ -27,6 +29,20 @@ shape::CursorShape without_inverted(const shape::CursorShape& shape, Form form, 
 }
 
 }  // namespace
+
+Result<Animation> fit_xcursor_frames(std::string_view bytes, std::vector<std::string>* warnings) {
+  const Result<std::vector<TimedPicture>> frames = read_xcursor_pictures(bytes);
+  if (!frames) return frames.failure();
+  if (!needs_fitting(frames->front().picture)) return fail("no frame is larger than the grid");
+  Animation fitted;
+  for (const TimedPicture& frame : *frames) fitted.push_back({fit_picture(frame.picture), frame.delay_ms});
+  if (fitted.size() == 1) fitted.front().delay_ms = 0;
+  if (warnings != nullptr)
+    warnings->push_back(
+        fitted_warning(frames->front().picture) +
+        (frames->size() > 1 ? " in each of " + std::to_string(frames->size()) + " frames" : ""));
+  return fitted;
+}
 
 Result<shape::CursorShape> decode_shape(Form form, FormSource source, const SourceBytes& in, Fitting fitting,
                                         std::vector<std::string>* warnings) {

@@ -23,6 +23,11 @@ Result<shape::CursorShape> decode_shape(Form form, FormSource source, const Sour
                                         Fitting fitting = Fitting::Refuse,
                                         std::vector<std::string>* warnings = nullptr);
 
+// --fit for an animated Xcursor whose frames are too large for the grid: every frame of
+// the nominal size nearest 16 fitted, with its delay, and one warning. Fails when the
+// frames need no fitting (the caller's own reading then has the last word).
+Result<Animation> fit_xcursor_frames(std::string_view bytes, std::vector<std::string>* warnings);
+
 struct Encoded {
   std::vector<OutputFile> files;
   std::vector<std::string> warnings;  // one line each, no "warning:" prefix
