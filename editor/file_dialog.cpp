@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "editor/shape_link_file.h"
 #include "editor/text_windows.h"
 #include "platform/machine/bios_timer.h"
 #include "platform/machine/line_entry.h"
@@ -15,6 +16,7 @@
 #include "platform/machine/palette.h"
 #include "shape/file_forms.h"
 #include "shape/shape_file.h"
+#include "shape/shape_link.h"
 
 namespace editor {
 
@@ -43,8 +45,6 @@ void show(platform::Machine& machine, int row, std::string_view text) {
 // Typed text stops at this column, the panel's last text column (where the closing
 // messages end), well inside the grid area that the dialog saves and puts back.
 constexpr int kLastTypedColumn = 49;
-// A cursor name fills at most the 16 columns the Pascal form keeps for it.
-constexpr std::size_t kMostCursorName = 16;
 
 // One typed line from the text position on, no longer than the room left to the last
 // typed column, nor than `most`.
@@ -167,7 +167,7 @@ void filedialog(platform::Machine& machine, EditorState& state, FileMode mode, D
   if (mode != FileMode::Get) {
     // QUIT saves too; its ENTER-to-quit line no longer applies once a name is given.
     if (mode == FileMode::Quit) show(machine, 14, blanks(28));
-    cursorname = ask(machine, 13, "CURSOR NAME:", kMostCursorName);
+    cursorname = ask(machine, 13, "CURSOR NAME:", shape::kMostCursorName);
   }
 
   show(machine, 17, "CHOOSE FOR ASCII TEXT\n");
@@ -202,6 +202,7 @@ bool saveshape(platform::Machine& machine, EditorState& state, std::string& file
       saved = machine.files()
                   .replace_file(filename, shape::write_shape_file(*form, cursorname, shape))
                   .has_value();
+      if (saved) remember_shape_file(filename);
     }
   }
   show(machine, 17, saved ? "FILE SAVED.." + blanks(18) : "SAVE ABORTED.." + blanks(16));
@@ -250,6 +251,7 @@ void loadshape(platform::Machine& machine, EditorState& state, std::string& file
         state.shape.hotcol = loaded->hotcol;
         state.shape.hotrow = loaded->hotrow;
         dialogresult = DialogResult::Done;
+        remember_shape_file(filename);
       }
     }
   }

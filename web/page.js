@@ -213,6 +213,7 @@
     },
     tone: tone,
     storeFiles: storeFiles,
+    showMessage: showMessage,
     programEnded: (code) => {
       running = false;
       working = false;
@@ -240,6 +241,7 @@
           showMessage('The stored files ' + opened.skipped.map(GlyphFiles.quoted).join(', ') +
                       ' have names the programs cannot use: left out of the folder (and left in the storage).');
         }
+        GlyphShapeLink.start(Module, program, showMessage);
         running = true;
         Module.removeRunDependency('storage');
       }, () => {
@@ -247,6 +249,7 @@
                     ' keeps its files: allow site data for this page and reload.');
       });
     }],
+    arguments: GlyphShapeLink.arguments(program),
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: () => {

@@ -1,6 +1,9 @@
 // The runner of the browser build: no options (the page picks the program), the browser
 // host, and the program's folder of the same name, which the page has filled from the
-// browser's storage before the program starts.
+// browser's storage before the program starts. The page passes a link's fragment as the
+// one argument: a program that opens links writes what it holds into the folder and
+// opens that file as a FILE argument is opened natively; when it holds nothing to open,
+// the page shows why in one line and the program starts as usual.
 
 #include <iostream>
 #include <string>
@@ -12,12 +15,17 @@
 
 namespace platform {
 
-int run_program(int /*argc*/, char** /*argv*/, const ProgramInfo& info, const Program& program) {
+int run_program(int argc, char** argv, const ProgramInfo& info, const Program& program) {
   const std::unique_ptr<Host> host = make_browser_host();
   MachineOptions options;
   options.directory = "/" + std::string(info.name);
   Machine machine(*host, options);
   machine.files().set_after_write(store_browser_files);
+  if (argc > 1 && info.open_link) {
+    const FileOpening opening = info.open_link(machine.files(), argv[1]);
+    if (!opening.problem.empty()) show_page_line(opening.problem);
+    machine.keyboard().type_after_first_enter(opening_keys(opening));
+  }
   int status = 0;
   try {
     status = program(machine);

@@ -112,9 +112,7 @@ std::variant<std::vector<Key>, std::string> open_file_argument(const ProgramInfo
   if (!opening.problem.empty()) return shown + ": " + opening.problem;
   options.directory = folder.string();
   options.user_dir = false;
-  std::vector<Key> keys;
-  for (const char c : opening.keys) keys.push_back(Key{static_cast<std::uint8_t>(c), 0});
-  return keys;
+  return opening_keys(opening);
 }
 
 // The window's title: the program and its folder, the home folder written as ~.

@@ -10,12 +10,15 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/hosts/window_layout.h"
+#include "platform/machine/keyboard.h"
 #include "platform/machine/low_memory.h"
 
 namespace platform {
 
+class DosFiles;
 class Machine;
 
 // How a program that opens a FILE given on its command line does it: by keys typed for
@@ -28,11 +31,19 @@ struct FileOpening {
 // Given the FILE's name without its folder.
 using OpenFile = std::function<FileOpening(std::string_view file_name)>;
 
+// The keys of an opening, as the keyboard takes them (typed after the first ENTER).
+std::vector<Key> opening_keys(const FileOpening& opening);
+
+// The browser build's links (the page's address after "#"): the program writes what a
+// link holds as a file into its folder and opens that file as it opens a FILE argument.
+using OpenLink = std::function<FileOpening(DosFiles& folder, std::string_view fragment)>;
+
 struct ProgramInfo {
   std::string_view name;            // window title and --help
   std::string_view description;     // one line for --help
   OpenFile open_file = nullptr;     // set: the program takes a FILE argument
   std::string_view file_help = {};  // for --help: what FILE does
+  OpenLink open_link = nullptr;     // set: the browser build opens links
 };
 
 using Program = std::function<int(Machine&)>;

@@ -76,6 +76,9 @@ EM_JS(void, glyph_key_bits, (int shift, int ctrl, int left_alt, int right_alt, i
 
 EM_JS(void, glyph_program_ended, (int status), { GlyphPage.programEnded(status); });
 
+EM_JS(void, glyph_show_line, (const char* text, int size),
+      { GlyphPage.showMessage(UTF8ToString(text, size)); });
+
 // 0xAABBGGRR: the canvas's RGBA byte order read as a little-endian word.
 std::uint32_t rgba_of_index(std::uint8_t index) {
   const std::uint32_t xrgb = xrgb_of_index(index);
@@ -240,5 +243,7 @@ std::unique_ptr<Host> make_browser_host() { return std::make_unique<BrowserHost>
 bool store_browser_files() { return glyph_store_files() != 0; }
 
 void browser_program_ended(int status) { glyph_program_ended(status); }
+
+void show_page_line(std::string_view text) { glyph_show_line(text.data(), static_cast<int>(text.size())); }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // browser's storage. The browser appears only in browser_host.cpp and the page (web/).
 
 #include <memory>
+#include <string_view>
 
 #include "platform/machine/host.h"
 
@@ -15,6 +16,9 @@ std::unique_ptr<Host> make_browser_host();
 // result. On failure (storage full or refused) the folder is set back to what the
 // storage holds, so a failed save leaves every file as it was, and false is returned.
 bool store_browser_files();
+
+// Shows one line on the page, below the program's picture.
+void show_page_line(std::string_view text);
 
 // Tells the page that the program ended with this status.
 void browser_program_ended(int status);
