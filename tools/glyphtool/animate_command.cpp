@@ -34,6 +34,9 @@ int animate_command(const Options& o, std::ostream& standard_output, std::ostrea
   }
   std::string bytes;
   if (ani) {
+    // Every frame has the one --delay.
+    if (const std::string note = inexact_delay_note(*o.delay_ms); !note.empty())
+      warnings(o, err) << "glyphtool: " << printable_name(out) << ": warning: " << note << "\n";
     bytes = write_ani(*read, windows_sizes(o.xcursor_sizes));
   } else {
     Animation plain = *read;
@@ -49,10 +52,10 @@ int animate_command(const Options& o, std::ostream& standard_output, std::ostrea
                        << " (xcursor cannot hold inverted pixels)\n";
     bytes = write_xcursor_animation(plain, o.xcursor_sizes);
   }
-  if (const std::string why = write_output_files(
+  if (const auto written = write_output_files(
           {{out, std::move(bytes)}}, o.force ? ReadOnly::Replace : ReadOnly::Refuse, standard_output);
-      !why.empty()) {
-    err << "glyphtool: " << why << "\n";
+      !written) {
+    err << "glyphtool: " << written.error() << "\n";
     return kExitFailure;
   }
   return kExitOk;
