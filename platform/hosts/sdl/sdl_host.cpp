@@ -21,6 +21,7 @@
 #include "files/printable_name.h"
 #include "platform/hosts/button_pacing.h"
 #include "platform/hosts/numbered_shot.h"
+#include "platform/hosts/sdl/held_stderr.h"
 #include "platform/hosts/sdl/sdl_audio.h"
 #include "platform/hosts/sdl/sdl_event_wait.h"
 #include "platform/hosts/sdl/sdl_keys.h"
@@ -53,7 +54,11 @@ class SdlVideo {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // A click on the window counts even when it also gives the window the focus.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // A driver's own lines while SDL looks for a display are passed on only when a
+    // window can be opened; otherwise the program's one line says why.
+    HeldStderr held;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      held.end(false);
       throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
     // SDL falls back to drivers that show nothing when there is no display; a window
@@ -64,6 +69,7 @@ class SdlVideo {
     if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
         (asked == nullptr || std::strcmp(asked, driver) != 0)) {
       SDL_Quit();
+      held.end(false);
       throw std::runtime_error("cannot open a window: no display");
     }
   }
