@@ -303,15 +303,12 @@ void SdlHost::save_screenshot() {
   // In the pictures folder, never the program's own: its file lists would show it.
   const auto folder = pictures_dir();
   std::string line;
-  if (const auto* problem = std::get_if<std::string>(&folder)) {
-    line = "no screenshot: " + *problem;
+  if (!folder) {
+    line = "no screenshot: " + folder.error();
   } else {
-    const auto saved = save_numbered_shot(std::get<std::filesystem::path>(folder), program_, window_.frame());
-    if (const auto* path = std::get_if<std::filesystem::path>(&saved)) {
-      line = "screenshot saved as " + files::printable_name(path->string());
-    } else {
-      line = "no screenshot: " + std::get<std::string>(saved);
-    }
+    const auto saved = save_numbered_shot(*folder, program_, window_.frame());
+    line = saved ? "screenshot saved as " + files::printable_name(saved->string())
+                 : "no screenshot: " + saved.error();
   }
   std::fprintf(stderr, "%s: %s\n", program_.c_str(), line.c_str());
   // The title says it too, for a few seconds: a window started from a menu has no
