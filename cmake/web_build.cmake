@@ -1,6 +1,6 @@
 # The browser build, configured with emcmake into its own build folder (scripts/web.sh):
-# the four programs as WebAssembly beside their JavaScript loaders, nothing else. The
-# native build never reads this file.
+# the four programs as WebAssembly beside their JavaScript loaders, and glyphtool as a
+# module for the theme panel. The native build never reads this file.
 #
 # The font converter runs at build time, so it must be a program of the build machine:
 # GLYPH_PSF_TO_CPP names one built natively.
@@ -30,3 +30,5 @@ add_subdirectory(editor)
 add_subdirectory(demos/tessaly)
 add_subdirectory(demos/varnimo)
 add_subdirectory(demos/orbanet)
+# glyphtool for the theme panel's page, which alone loads it.
+add_subdirectory(tools/glyphtool)

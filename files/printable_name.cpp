@@ -13,6 +13,13 @@ void append_hex(std::string& out, unsigned char byte) {
   out += kDigits[byte & 15U];
 }
 
+// The marks and embeddings that change the direction text is shown in: the Arabic letter
+// mark, the left-to-right and right-to-left marks, embeddings, overrides and isolates.
+bool bidirectional_control(std::uint32_t code) {
+  return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+         (code >= 0x2066 && code <= 0x2069);
+}
+
 // The length of the well-formed UTF-8 sequence of a printable character (code point
 // U+00A0 or above) at the start of `text`, or 0.
 std::size_t printable_sequence(std::string_view text) {
@@ -36,7 +43,9 @@ std::size_t printable_sequence(std::string_view text) {
   }
   static constexpr std::uint32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
   if (code < kShortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return code >= 0xA0 ? length : 0;  // U+0080..U+009F are the C1 controls
+  // U+0080..U+009F are the C1 controls; the bidirectional controls reorder what follows
+  // them on the line, so that a name could show as another.
+  return code >= 0xA0 && !bidirectional_control(code) ? length : 0;
 }
 
 }  // namespace

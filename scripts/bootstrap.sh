@@ -22,6 +22,7 @@ test_packages=(
   desktop-file-utils man-db
   python3-gi gir1.2-gtk-3.0
   adwaita-icon-theme
+  lintian dpkg-dev file
 )
 
 case "${1:-all}" in

@@ -1,5 +1,5 @@
 """Puts the browser site together: the page's files (web/), the four programs' .js and
-.wasm, and the icons, each named by a hash of its content so that a browser may keep it
+.wasm, the icons, and the theme panel's page (theme.html) with glyphtool's module, each named by a hash of its content so that a browser may keep it
 for good and still sees an update on the next visit (a new content is a new name). The
 names are written into index.html (its links, and a table of the programs' files and
 sizes the page reads), the web app manifest and the service worker's list of what to
@@ -21,9 +21,12 @@ PROGRAMS = ["glyphwrangler", "tessaly", "varnimo", "orbanet"]
 # The page's own files, linked from index.html by these names.
 PAGE_FILES = ["page.css", "storage.js", "loader.js", "files_panel.js", "page.js"]
 ICON_SIZES = [32, 192, 512]
-# Names that stay as they are: the address people open, and the service worker, whose
+# The theme panel's page and its files: glyphtool's module is loaded by it alone, and the
+# service worker does not keep them, so that the programs' visits never fetch them.
+THEME_FILES = ["theme.css", "archive.js", "theme.js"]
+# Names that stay as they are: the addresses people open, and the service worker, whose
 # address is its identity.
-FIXED = ["index.html", "sw.js"]
+FIXED = ["index.html", "theme.html", "sw.js"]
 COMPRESSED = (".html", ".js", ".css", ".wasm", ".webmanifest", ".json")
 
 
@@ -98,8 +101,27 @@ def main(web, programs, icons, out):
         sys.exit("make_site: web/sw.js has no SITE line")
     site.write("sw.js", worker.encode())
 
+    add_theme_panel(site, web, programs)
+
     shutil.rmtree(out, ignore_errors=True)
     os.rename(staging, out)
+
+
+def add_theme_panel(site, web, programs):
+    names = {}
+    for name in THEME_FILES:
+        names[name] = site.add(name, read(os.path.join(web, name)))
+    wasm = read(os.path.join(programs, "glyphtool.wasm"))
+    table = {"glyphtool": {"js": site.add("glyphtool.js", read(os.path.join(programs, "glyphtool.js"))),
+                           "wasm": site.add("glyphtool.wasm", wasm), "wasmBytes": len(wasm)}}
+    page = read(os.path.join(web, "theme.html")).decode()
+    for name, final in names.items():
+        page = page.replace('"%s"' % name, '"%s"' % final)
+    page, count = re.subn(r'(<script id="site-files" type="application/json">)[^<]*(</script>)',
+                          lambda m: m.group(1) + json.dumps(table, separators=(",", ":")) + m.group(2), page)
+    if count != 1:
+        sys.exit("make_site: web/theme.html has no site-files table")
+    site.write("theme.html", page.encode())
 
 
 if __name__ == "__main__":

@@ -20,7 +20,7 @@ case "$mode" in
     ;;
   --release)
     dir=build-release
-    args=(-DCMAKE_BUILD_TYPE=Release -DGLYPH_TESTS=ON -DGLYPH_WERROR=ON -DGLYPH_PACKAGE_TEST=ON
+    args=(-DCMAKE_BUILD_TYPE=Release -DGLYPH_TESTS=ON -DGLYPH_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr
           -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++)
     ;;
   *) echo "usage: scripts/test.sh [--sanitize | --release]" >&2; exit 2 ;;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "files/printable_name.h"
 #include "platform/hosts/png_writer.h"
 #include "platform/machine/host.h"
 
@@ -17,7 +18,12 @@ namespace platform {
 
 namespace {
 
-// The number in PROGRAM-NNN.png, or 0 for any other name.
+// The highest number a screenshot is given. A name with a larger one was not made here
+// (nobody takes a million screenshots) and is passed over, so that a planted
+// PROGRAM-9223372036854775807.png cannot push the next number past what a long holds.
+constexpr long kMostShotNumber = 999'999;
+
+// The number in PROGRAM-NNN.png, or 0 for any other name and for numbers past the bound.
 long shot_number(const std::string& name, std::string_view program) {
   const std::string prefix = std::string(program) + "-";
   if (!name.starts_with(prefix) || !name.ends_with(".png")) return 0;
@@ -26,7 +32,7 @@ long shot_number(const std::string& name, std::string_view program) {
   long number = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
   if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) return 0;
-  return number;
+  return number <= kMostShotNumber ? number : 0;
 }
 
 std::filesystem::path numbered_name(const std::filesystem::path& folder, std::string_view program,
@@ -43,19 +49,25 @@ std::variant<std::filesystem::path, std::string> save_numbered_shot(const std::f
                                                                     const std::vector<std::uint8_t>& frame) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) return "cannot make the folder " + folder.string() + ": " + error.message();
+  if (error)
+    return "cannot make the folder " + files::printable_name(folder.string()) + ": " + error.message();
   long highest = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     highest = std::max(highest, shot_number(entry.path().filename().string(), program));
   }
-  if (error) return "cannot read the folder " + folder.string() + ": " + error.message();
+  if (error)
+    return "cannot read the folder " + files::printable_name(folder.string()) + ": " + error.message();
   // The name is taken by creating the file exclusively: another program saving at the
   // same moment gets the next number, never the same file.
   for (long number = highest + 1;; ++number) {
+    if (number > kMostShotNumber) {
+      return "no screenshot number is free in " + files::printable_name(folder.string()) + " (the last is " +
+             std::to_string(kMostShotNumber) + ")";
+    }
     const std::filesystem::path path = numbered_name(folder, program, number);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) return "cannot write " + path.string() + ": " + std::strerror(errno);
+    if (fd < 0) return "cannot write " + files::printable_name(path.string()) + ": " + std::strerror(errno);
     ::close(fd);
     if (const std::string failure = write_png(path.string(), frame, Frame::kWidth, Frame::kHeight);
         !failure.empty()) {

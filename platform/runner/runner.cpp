@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/printable_name.h"
 #include "files/signal_cleanup.h"
 #include "platform/hosts/final_screen.h"
 #include "platform/hosts/headless/headless_host.h"
@@ -41,19 +42,19 @@ constexpr std::size_t kMostScriptBytes = std::size_t{1} << 20;
 std::optional<std::string> read_script(const std::string& path, std::string& problem) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
-    problem = "the script " + path + " is a folder, not a file";
+    problem = "the script " + files::printable_name(path) + " is a folder, not a file";
     return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);
   std::string text(kMostScriptBytes + 1, '\0');
   if (in) in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (!in && !in.eof()) {
-    problem = "cannot read the script " + path;
+    problem = "cannot read the script " + files::printable_name(path);
     return std::nullopt;
   }
   text.resize(static_cast<std::size_t>(in.gcount()));
   if (text.size() > kMostScriptBytes) {
-    problem = "the script " + path + " is larger than 1 MiB";
+    problem = "the script " + files::printable_name(path) + " is larger than 1 MiB";
     return std::nullopt;
   }
   return text;
@@ -79,13 +80,15 @@ std::variant<std::filesystem::path, std::string> working_folder(const RunOptions
     const std::filesystem::path folder = std::get<std::filesystem::path>(found);
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {
-      return "cannot make the folder " + folder.string() + (error ? ": " + error.message() : "");
+      return "cannot make the folder " + files::printable_name(folder.string()) +
+             (error ? ": " + error.message() : "");
     }
     return folder;
   }
   if (options.directory.empty()) return std::filesystem::path(".");
   const std::filesystem::path folder = options.directory;
-  if (!std::filesystem::is_directory(folder, error)) return "--dir: no folder named " + options.directory;
+  if (!std::filesystem::is_directory(folder, error))
+    return "--dir: no folder named " + files::printable_name(options.directory);
   return folder;
 }
 
@@ -166,9 +169,9 @@ std::variant<RunOptions, std::string> parse_run_options(std::span<const std::str
       }
       options.scale = scale;
     } else if (arg.starts_with("-")) {
-      return "unknown option '" + std::string(args[i]) + "' (see --help)";
+      return "unknown option '" + files::printable_name(args[i]) + "' (see --help)";
     } else {
-      return "unexpected argument '" + std::string(arg) + "' (see --help)";
+      return "unexpected argument '" + files::printable_name(arg) + "' (see --help)";
     }
   }
   if (options.user_dir && !options.directory.empty()) {
@@ -269,7 +272,8 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const Program& p
       // Every shot of a run becomes a PNG file, so each must be named as one.
       auto steps = parse_script(*text, ShotNames::PngFiles);
       if (const auto* message = std::get_if<std::string>(&steps)) {
-        std::cerr << info.name << ": " << options.script_file << ": " << *message << "\n";
+        std::cerr << info.name << ": " << files::printable_name(options.script_file) << ": " << *message
+                  << "\n";
         return kUsageStatus;
       }
       script = std::move(std::get<Script>(steps));

@@ -29,14 +29,18 @@ TEST(PrintableName, EscapesWhatATerminalWouldActOnAndKeepsText) {
       {"\xc2\xa0", "\xc2\xa0"},                       // U+00A0, the first printable after the C1 block
       {"\xc2\x9b"
        "1m",
-       "\\xc2\\x9b1m"},                              // C1 CSI
-      {"\xc2\x85", "\\xc2\\x85"},                    // C1 next line
-      {"\xff\xfe", "\\xff\\xfe"},                    // no UTF-8 at all
-      {"\xc0\xaf", "\\xc0\\xaf"},                    // overlong "/"
-      {"\xe0\x80\xaf", "\\xe0\\x80\\xaf"},           // overlong "/" in three bytes
-      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},           // a surrogate
-      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // past U+10FFFF
-      {"cut\xe2\x82", "cut\\xe2\\x82"},              // a sequence cut short at the end
+       "\\xc2\\x9b1m"},                                     // C1 CSI
+      {"\xc2\x85", "\\xc2\\x85"},                           // C1 next line
+      {"a\xe2\x80\xaegnp.exe", "a\\xe2\\x80\\xaegnp.exe"},  // U+202E, right-to-left override
+      {"\xe2\x80\x8f\xe2\x81\xa6\xe2\x81\xa9\xd8\x9c",
+       "\\xe2\\x80\\x8f\\xe2\\x81\\xa6\\xe2\\x81\\xa9\\xd8\\x9c"},  // U+200F, U+2066, U+2069, U+061C
+      {"\xe2\x80\xaf\xe2\x80\xb0", "\xe2\x80\xaf\xe2\x80\xb0"},     // U+202F and U+2030 beside them are kept
+      {"\xff\xfe", "\\xff\\xfe"},                                   // no UTF-8 at all
+      {"\xc0\xaf", "\\xc0\\xaf"},                                   // overlong "/"
+      {"\xe0\x80\xaf", "\\xe0\\x80\\xaf"},                          // overlong "/" in three bytes
+      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                          // a surrogate
+      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},                 // past U+10FFFF
+      {"cut\xe2\x82", "cut\\xe2\\x82"},                             // a sequence cut short at the end
       {"\xe2\x82"
        "a",
        "\\xe2\\x82a"},  // or by a plain character

@@ -13,6 +13,20 @@ if(GLYPH_FUZZ)
   endif()
 endif()
 
+# glyph_fuzz_corpus_folders(VAR): the names of the folders in this folder's corpus/, one
+# fuzz target each.
+function(glyph_fuzz_corpus_folders var)
+  file(GLOB entries LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/corpus
+       ${CMAKE_CURRENT_SOURCE_DIR}/corpus/*)
+  set(folders)
+  foreach(entry ${entries})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${entry})
+      list(APPEND folders ${entry})
+    endif()
+  endforeach()
+  set(${var} ${folders} PARENT_SCOPE)
+endfunction()
+
 function(glyph_fuzz_test program seeds seconds)
   cmake_parse_arguments(fuzz "" "LIBRARY;FUZZED_LIBRARY" "SOURCES" ${ARGN})
   if(glyph_real_fuzzing)

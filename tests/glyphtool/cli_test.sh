@@ -32,6 +32,7 @@ expect_failure() {
 expect_failure 2 frobnicate ARROW.TXT
 expect_failure 2 convert ARROW.TXT
 expect_failure 2 convert ARROW.TXT out.zzz
+expect_failure 2 render ARROW.TXT out.txt                       # PNG under another form's name
 expect_failure 1 convert missing.txt out.c
 expect_failure 1 show ARROW.TXT --from cur
 

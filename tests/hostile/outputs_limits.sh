@@ -14,7 +14,7 @@ nothing_written() {
 }
 
 # A 33 KB .ani of 4,096 steps (once a 432x327,696 sheet and a 283 MB cursor), one of
-# 1,000 steps (a 66 MiB cursor at the five default sizes, a sheet of 101 MiB), and a
+# 1,000 steps (a 66 MiB cursor at the five default sizes, a sheet of 120 MiB), and a
 # config naming one picture 16,000 times (once a 1.1 GB cursor).
 "$make_hostile" ani-steps 4096 steps4096.ani
 "$make_hostile" ani-steps 1000 steps1000.ani
@@ -27,7 +27,7 @@ expect_failure 1 "16000 frames, more than the 1000 a cursor may have" theme --na
 expect_failure 1 "the frames make 1001 frames" animate --delay 50 anim.xcursor steps1000.ani ARROW.TXT
 expect_failure 1 "wait: the Xcursor file would be 66 MiB, more than the 64 MiB" theme --name T --out themes wait=steps1000.ani
 expect_failure 1 "would be 66 MiB, more than the 64 MiB" animate --delay 50 anim.xcursor steps1000.ani
-expect_failure 1 "1000 rows would be 101 MiB, more than the 64 MiB" sheet --out sheet.png steps1000.ani
+expect_failure 1 "1000 rows would be 120 MiB, more than the 64 MiB" sheet --out sheet.png steps1000.ani
 nothing_written sheet.png themes anim.xcursor
 # Within the limits all of them are made.
 "$glyphtool" theme --name T --out themes --sizes 24,32 wait=steps1000.ani

@@ -71,7 +71,7 @@ case $case in
   render-extension)
     # Before: render wrote PNG bytes into out.txt.
     arrow > a.txt
-    refused 1 "out.txt: render writes PNG, but .txt names the txt form" render a.txt out.txt
+    refused 2 "out.txt: render writes PNG, but .txt names the txt form" render a.txt out.txt
     [ ! -e out.txt ] || fail "out.txt was written"
     "$glyphtool" render a.txt out.txt --to png
     [ "$(head -c 8 out.txt | od -An -c | tr -d ' ')" = '211PNG\r\n032\n' ] || fail "--to png did not write a PNG"

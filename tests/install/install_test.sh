@@ -1,7 +1,7 @@
 # The install: `cmake --install` into a scratch prefix puts the five programs, the icon in
 # the desktop's sizes, a desktop entry that desktop-file-validate takes without a word,
-# and a man page per program that man reads without a warning; `--strip` gives programs
-# with no symbol table.
+# a man page per program that man reads without a warning, glyphtool's bash completion
+# and the sample pointers, each read by the installed glyphtool; `--strip` gives programs with no symbol table.
 # Usage: bash install_test.sh BUILD_DIR
 set -euo pipefail
 BUILD=$(cd "$1" && pwd)
@@ -41,18 +41,56 @@ exec_line=$(sed -n 's/^Exec=//p' "$entry")
 case " $exec_line " in *" --user-dir "*) ;; *) fail "the entry runs '$exec_line' without --user-dir" ;; esac
 
 for program in $PROGRAMS; do
-  page=$prefix/share/man/man1/$program.1
+  page=$prefix/share/man/man1/$program.1.gz
   [ -f "$page" ] || fail "no man page for $program"
   MANWIDTH=80 man --warnings -l "$page" >"$TMP/page.txt" 2>"$TMP/man.log" || fail "man -l $program.1"
   [ ! -s "$TMP/man.log" ] || fail "man warns about $program.1: $(cat "$TMP/man.log")"
   grep -q "^NAME" "$TMP/page.txt" && grep -q "$program - " "$TMP/page.txt" || fail "$program.1 has no NAME line"
   grep -q -- "--version" "$TMP/page.txt" || fail "$program.1 does not list the options"
 done
+# glyphtool's page keeps its tables legible: each form of the forms table begins a line
+# of its own, each command's synopsis too with its description indented under it; and it
+# ends with examples and the related programs.
+MANWIDTH=80 man -l "$prefix/share/man/man1/glyphtool.1.gz" 2>/dev/null >"$TMP/page.txt"
+forms=$("$prefix/bin/glyphtool" convert in out --to nosuch 2>&1 | sed -n 's/.*(forms: \(.*\)).*/\1/p' | tr -d ,) || true
+[ "$(wc -w <<<"$forms")" -ge 10 ] || fail "no form names from glyphtool: $forms"
+for form in $forms; do
+  grep -Eq "^ {7}$form( |\$)" "$TMP/page.txt" || fail "glyphtool.1: the form $form does not begin a line of the table"
+done
+grep -A1 -E '^ {7}convert IN OUT' "$TMP/page.txt" | grep -Eq '^ {14}read IN' ||
+  fail "glyphtool.1: convert's description is not indented under its synopsis"
+for section in EXAMPLES "SEE ALSO"; do
+  grep -qx "$section" "$TMP/page.txt" || fail "glyphtool.1 has no $section"
+done
+grep -q 'glyphtool show ARROW.TXT' "$TMP/page.txt" || fail "glyphtool.1's examples do not show a sample"
+grep -q "/share/glyphwrangler/samples" "$TMP/page.txt" || fail "glyphtool.1 does not name where the samples are installed"
+grep -A2 -x "SEE ALSO" "$TMP/page.txt" | grep -q 'xcursorgen(1).*icotool(1)' || fail "glyphtool.1 does not refer to xcursorgen and icotool"
+for program in glyphwrangler tessaly varnimo orbanet; do
+  MANWIDTH=80 man -l "$prefix/share/man/man1/$program.1.gz" 2>/dev/null | grep -A2 -x "SEE ALSO" | grep -q 'glyphtool(1)' ||
+    fail "$program.1 does not refer to glyphtool"
+done
+
 # The window programs' pages say where files go.
 for program in $WINDOW_PROGRAMS; do
-  MANWIDTH=200 man -l "$prefix/share/man/man1/$program.1" 2>/dev/null >"$TMP/page.txt"
+  MANWIDTH=200 man -l "$prefix/share/man/man1/$program.1.gz" 2>/dev/null >"$TMP/page.txt"
   grep -q -- "--dir DIR" "$TMP/page.txt" && grep -q "Pictures" "$TMP/page.txt" ||
     fail "$program.1 does not say where files go"
+done
+
+# glyphtool's bash completion where bash-completion looks for it, defining the function
+# it names.
+completion=$prefix/share/bash-completion/completions/glyphtool
+[ -f "$completion" ] || fail "no bash completion in share/bash-completion/completions"
+bash -c "source '$completion' && complete -p glyphtool" | grep -q -- "-F _glyphtool glyphtool" ||
+  fail "the completion file does not complete glyphtool"
+
+# The samples, where the README and the man page say, every one a shape glyphtool reads.
+samples=$prefix/share/glyphwrangler/samples
+for sample in ARROW HAND2 XTERM CROSSHAIR WAIT1 WAIT2 WAIT3 WAIT4; do
+  [ -f "$samples/$sample.TXT" ] || fail "no sample $sample.TXT in share/glyphwrangler/samples"
+  "$prefix/bin/glyphtool" show "$samples/$sample.TXT" >"$TMP/shape.txt" 2>"$TMP/show.log" ||
+    fail "glyphtool cannot read the installed $sample.TXT: $(cat "$TMP/show.log")"
+  [ "$(wc -l <"$TMP/shape.txt")" = 17 ] || fail "$sample.TXT does not show as 16 rows and a hot spot"
 done
 
 # Stripped: no symbol table left in any program, and they still run.

@@ -1,6 +1,7 @@
 #include "tools/glyphtool/command_line.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <map>
 #include <set>
@@ -48,6 +49,24 @@ const std::map<Command, std::set<std::string_view>> kThemeCommandOptions = {
     {Command::Extract, {"--out-dir", "--force"}},
     {Command::Sheet, {"--out", "--from", "--hot", "--force"}}};
 
+// Every long option the parser knows, and whether a value follows it (in the next
+// argument or after '='). The bash completion is made from this table too.
+constexpr std::array<OptionSpelling, 26> kOptions = {{
+    {"--from", true},     {"--to", true},      {"--name", true},       {"--out-dir", true},
+    {"--hot", true},      {"--size", true},    {"--sizes", true},      {"--delay", true},
+    {"--out", true},      {"--title", true},   {"--inherits", true},   {"--theme-file", true},
+    {"--inverted", true}, {"--scale", true},   {"--background", true}, {"--mark-hot", false},
+    {"--force", false},   {"--quiet", false},  {"--windows", false},   {"--install", false},
+    {"--flip-h", false},  {"--flip-v", false}, {"--rotate", true},     {"--shift", true},
+    {"--invert", false},  {"--fit", false},
+}};
+
+const OptionSpelling* known_option(std::string_view option) {
+  const auto known = std::find_if(kOptions.begin(), kOptions.end(),
+                                  [&](const OptionSpelling& spelling) { return spelling.name == option; });
+  return known == kOptions.end() ? nullptr : &*known;
+}
+
 // A writing option that the output's form would not use is refused: it would be dropped
 // without a word (a .c file has no sizes). Called once the files have been checked.
 std::string check_writing_options(const Options& o, const std::set<std::string, std::less<>>& given) {
@@ -68,6 +87,14 @@ std::string check_writing_options(const Options& o, const std::set<std::string, 
 }
 
 }  // namespace
+
+std::vector<Command> command_list() {
+  std::vector<Command> commands;
+  for (const auto& [name, command] : kCommands) commands.push_back(command);
+  return commands;
+}
+
+std::span<const OptionSpelling> option_spellings() { return kOptions; }
 
 std::string command_name(Command command) {
   for (const auto& [name, c] : kCommands)
@@ -98,11 +125,8 @@ bool option_fits(std::string_view option, Command command) {
 namespace {
 
 bool takes_value(std::string_view option) {
-  static const std::set<std::string_view> kValued = {
-      "--name",     "--from",  "--to",    "--out-dir",    "--size",      "--sizes",
-      "--inverted", "--hot",   "--scale", "--background", "--rotate",    "--shift",
-      "--out",      "--delay", "--title", "--inherits",   "--theme-file"};
-  return kValued.contains(option);
+  const OptionSpelling* known = known_option(option);
+  return known != nullptr && known->takes_value;
 }
 
 // One option with its value into the options; an error text when the value is wrong.
@@ -243,7 +267,13 @@ std::string check_files(const Options& o) {
     case Command::Show: return n == 1 ? std::string() : "show takes one input file";
     case Command::Render:
       if (o.to && *o.to != Form::Png) return "render writes PNG only; --to takes png alone here";
-      return n == 2 ? std::string() : "render takes an input file and an output .png";
+      if (n != 2) return "render takes an input file and an output .png";
+      // PNG bytes under a name that says another form would mislead every later reader
+      // of the file; --to png says the user means it.
+      if (const auto named = form_of_path(o.files[1]); !o.to && named && *named != Form::Png)
+        return o.files[1] + ": render writes PNG, but ." + std::string(form_name(*named)) + " names the " +
+               std::string(form_name(*named)) + " form; name the output .png, or give --to png";
+      return {};
     case Command::Theme:
       if (!o.name) return "theme needs --name NAME";
       if (!o.out && !o.install) return "theme needs --out DIR or --install (or both)";
@@ -323,10 +353,7 @@ ParsedLine parse_command_line(const std::vector<std::string>& given) {
     }
     const auto equals = arg.find('=');
     const std::string option = arg.substr(0, equals);
-    if (!option_fits(option, o.command) && !takes_value(option) && option != "--flip-h" &&
-        option != "--flip-v" && option != "--invert" && option != "--mark-hot" && option != "--force" &&
-        option != "--quiet" && option != "--fit" && option != "--windows" && option != "--install")
-      return failure("unknown option '" + option + "' (try --help)");
+    if (known_option(option) == nullptr) return failure("unknown option '" + option + "' (try --help)");
     if (!option_fits(option, o.command))
       return failure(option + " does not go with " + command_name(o.command) + " (try --help)");
     std::string value;

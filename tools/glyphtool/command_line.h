@@ -3,6 +3,7 @@
 // help or the version, or a one-line usage error.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,18 @@ ParsedLine parse_command_line(const std::vector<std::string>& args);
 
 // "convert", "show"...
 std::string command_name(Command command);
+
+// A long option the command line knows ("--sizes"), and whether a value follows it.
+struct OptionSpelling {
+  std::string_view name;
+  bool takes_value = false;
+};
+
+// The command line's own vocabulary, which the parser reads and the bash completion is
+// made from: every command (command_name spells it), and every long option (which
+// commands take one is option_fits).
+std::vector<Command> command_list();
+std::span<const OptionSpelling> option_spellings();
 
 // Whether `option` ("--sizes") is one the command takes.
 bool option_fits(std::string_view option, Command command);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/glyphtool/command_line.h"
+#include "tools/glyphtool/formats/format_table.h"
 
 #ifndef GLYPHTOOL_VERSION
 #define GLYPHTOOL_VERSION "0"
@@ -77,27 +78,14 @@ constexpr std::array<CommandHelp, 8> kCommandHelp = {{
         differ in hot spot or hold inverted pixels); theme --theme-file
         DIR/theme.txt makes the theme again
 )"},
-    {Command::Sheet, R"(  sheet --out SHEET.png FILE...
-        a preview: every shape at 1x and 4x on light and dark, named, the hot
-        spot marked in red
+    {Command::Sheet, R"(  sheet --out SHEET.png CURSOR...
+        a preview as desktops show the cursors: each at 1x, at 24 pixels (the
+        uneven scaling desktops use by default) and at 4x, on light and dark,
+        labelled with its cursor name as theme would give it (CURSOR as theme
+        takes it; a label cut at 32 characters ends in a mark), the hot spot
+        marked in red
 )"},
 }};
-
-constexpr std::string_view kForms = R"(Forms (by extension in any letter case; --from and --to override):
-  txt      the editor's data file      bas      BASIC DATA lines
-  c        C array                     pas      Pascal assignments
-  cur      Windows cursor, all four pixel kinds
-  xcursor  X11 Xcursor, several sizes  xbm      X bitmap, mask in NAME_mask.xbm
-  png      16x16 RGBA picture          pic      the picture show prints
-  asm      nasm source with dw lines   ani      Windows animated cursor
-  cfg      xcursorgen config (SIZE XHOT YHOT FILE.png [DELAY] lines)
-  --name, --size, --sizes and --inverted that the output's form would not
-  use are refused: --name goes with txt, bas, c, pas, xbm and asm, --size
-  with cur, --sizes with cur, xcursor and ani, --inverted with xcursor, xbm
-  and png.
-  The editor's four forms are also recognised by their first line, and a file
-  without an extension by what it holds (Xcursor, .cur, .ani, PNG, config).
-)";
 
 struct OptionHelp {
   std::string_view option;  // what the parser checks; empty for the options every command takes
@@ -121,7 +109,9 @@ constexpr std::array<OptionHelp, 27> kOptionHelp = {{
                        frames, PNG) is scaled to 16x16: the image nearest 16
                        pixels, a pixel at least half covered opaque, light
                        ones white and dark ones black, the hot spot scaled;
-                       a warning says so. Without it such a file is refused
+                       a warning says so (theme, animate and sheet fit every
+                       frame of an animated one). Without it such a file is
+                       refused
 )"},
     {"--size", R"(  --size 16|32         .cur image size (default 32; the shape sits top left)
 )"},
@@ -205,8 +195,9 @@ constexpr std::string_view kExitStatus = R"(Exit status:
   1  a file could not be read or written (standard output included)
   2  a usage error: an unknown command, option, form or value, or files that
      do not fit the command
-  Every failure is one line on stderr (file names escaped), and no partial
-  output file is left behind.
+
+Every failure is one line on stderr (file names escaped), and no partial output
+file is left behind.
 )";
 
 bool takes_forms(Command command) { return command != Command::Extract; }
@@ -218,7 +209,7 @@ std::string help_text() {
   text += "\nCommands:\n";
   for (const CommandHelp& command : kCommandHelp) text += command.text;
   text += "\n";
-  text += kForms;
+  text += forms_help();
   text += "\nOptions:\n";
   for (const OptionHelp& option : kOptionHelp) text += option.text;
   text += "\n";
@@ -239,7 +230,7 @@ std::string help_text(Command command) {
     if (option.option.empty() || option_fits(option.option, command)) text += option.text;
   if (takes_forms(command)) {
     text += "\n";
-    text += kForms;
+    text += forms_help();
   }
   text += "\n";
   text += kExitStatus;

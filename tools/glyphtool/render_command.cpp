@@ -11,13 +11,6 @@ namespace glyphtool {
 int render_command(const Options& o, std::ostream& standard_output, std::ostream& err) {
   const std::string& in = o.files[0];
   const std::string& out = o.files[1];
-  // PNG bytes under a name that says another form would mislead every later reader of
-  // the file; --to png says the user means it.
-  if (const auto named = form_of_path(out); !o.to && named && *named != Form::Png) {
-    err << "glyphtool: " << printable_name(out) << ": render writes PNG, but ." << form_name(*named)
-        << " names the " << form_name(*named) << " form; name the output .png, or give --to png\n";
-    return kExitFailure;
-  }
   std::vector<std::string> read_warnings;
   const Result<shape::CursorShape> read = load_shape(in, o.from, o.hot, fitting_of(o), &read_warnings);
   tell_warnings(o, err, printable_name(in), read_warnings);

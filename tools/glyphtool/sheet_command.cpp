@@ -1,28 +1,36 @@
-// sheet: the preview picture of every shape of the files given, every frame of an
-// animated one in its own row.
+// sheet: the preview picture of every cursor given as `theme` takes them, labelled with
+// the cursor name the theme would give it, every frame of an animated one in its own row.
 
-#include "tools/glyphtool/formats/animation_loading.h"
 #include "tools/glyphtool/commands.h"
 #include "tools/glyphtool/formats/file_access.h"
 #include "tools/glyphtool/formats/png_codec.h"
-#include "tools/glyphtool/formats/shape_loading.h"
 #include "tools/glyphtool/pictures/sheet.h"
+#include "tools/glyphtool/theme/cursor_inputs.h"
 
 namespace glyphtool {
 
 int sheet_command(const Options& o, std::ostream& out, std::ostream& err) {
+  std::vector<WantedCursor> wanted;
+  bool usage = false;
+  if (const std::string why = add_cursor_arguments(o.files, wanted, usage); !why.empty()) {
+    err << "glyphtool: " << why << "\n";
+    return usage ? kExitUsage : kExitFailure;
+  }
   std::vector<SheetEntry> entries;
   bool all_read = true;
-  for (const std::string& path : o.files) {
+  for (WantedCursor& cursor : wanted) {
+    name_by_content(cursor.cursor);
+    const std::vector<std::string>& files = cursor.cursor.files;
     std::vector<std::string> read_warnings;
-    const Result<Animation> read = load_animation(path, o.from, o.hot, fitting_of(o), &read_warnings);
-    tell_warnings(o, err, printable_name(path), read_warnings);
+    const Result<Animation> read = load_wanted(cursor, o.from, o.hot, fitting_of(o), read_warnings);
+    for (const std::string& line : read_warnings) warnings(o, err) << "glyphtool: " << line << "\n";
     if (!read) {
-      err << "glyphtool: " << printable_name(path) << ": " << read.error() << "\n";
+      err << "glyphtool: " << printable_name(files.size() == 1 ? files[0] : cursor.cursor.name) << ": "
+          << read.error() << "\n";
       all_read = false;
       continue;
     }
-    const std::string name = base_name(path);
+    const std::string& name = cursor.cursor.name;
     for (std::size_t i = 0; i < (*read).size(); ++i) {
       std::string label = name;
       if ((*read).size() > 1)

@@ -3,84 +3,17 @@
 
 #include <set>
 
-#include "tools/glyphtool/formats/animation_loading.h"
 #include "tools/glyphtool/commands.h"
 #include "tools/glyphtool/theme/cursor_argument.h"
+#include "tools/glyphtool/theme/cursor_inputs.h"
 #include "tools/glyphtool/theme/cursor_names.h"
 #include "tools/glyphtool/formats/file_access.h"
 #include "tools/glyphtool/theme/icon_folders.h"
-#include "tools/glyphtool/formats/shape_folder.h"
-#include "tools/glyphtool/formats/shape_loading.h"
-#include "tools/glyphtool/theme/theme_file.h"
 #include "tools/glyphtool/theme/theme_plan.h"
 
 namespace glyphtool {
 
 namespace {
-
-// One cursor asked for, from the command line or a theme file.
-struct Wanted {
-  CursorArgument cursor;
-  std::vector<std::uint32_t> delays;  // a theme file's delay=: one for all frames or one each
-  std::vector<std::string> added_aliases;
-  std::vector<std::string> dropped_aliases;
-};
-
-// The frames of one cursor: one file as it reads, or the listed frames with their times.
-// Warnings of reading are added to `read_warnings` as "FILE: warning: why".
-Result<Animation> load_cursor(const Wanted& wanted, const Options& o,
-                              std::vector<std::string>& read_warnings) {
-  const CursorArgument& cursor = wanted.cursor;
-  const std::optional<PixelOffset> hot = cursor.hot ? cursor.hot : o.hot;
-  if (wanted.delays.empty()) {
-    if (cursor.files.size() == 1 && !cursor.delay_ms) {
-      std::vector<std::string> own;
-      Result<Animation> read = load_animation(cursor.files[0], o.from, hot, fitting_of(o), &own);
-      for (const std::string& warning : own)
-        read_warnings.push_back(printable_name(cursor.files[0]) + ": warning: " + warning);
-      return read;
-    }
-    if (!cursor.delay_ms) return fail("several frames need a frame time");
-    return load_frames(cursor.files, *cursor.delay_ms, o.from, hot, fitting_of(o), &read_warnings);
-  }
-  Result<Animation> frames = load_frames(cursor.files, 0, o.from, hot, fitting_of(o), &read_warnings);
-  if (!frames) return frames;
-  if (wanted.delays.size() != 1 && wanted.delays.size() != frames->size())
-    return fail(std::to_string(wanted.delays.size()) + " frame times for " + std::to_string(frames->size()) +
-                " frames");
-  for (std::size_t i = 0; i < frames->size(); ++i)
-    (*frames)[i].delay_ms = wanted.delays[wanted.delays.size() == 1 ? 0 : i];
-  return frames;
-}
-
-// A bare editor data file whose file name is no standard name (DOS names are short:
-// SBHDBL.TXT) is the standard cursor its name line names, if it names one.
-void name_by_content(CursorArgument& cursor) {
-  if (!cursor.named_by_file || is_standard_name(cursor.name)) return;
-  const Result<std::string> bytes = read_file(cursor.files[0]);
-  if (!bytes) return;  // reported when the file is read for its shape
-  if (const auto held = data_file_cursor_name(*bytes))
-    if (const auto standard = standard_spelling(*held)) cursor.name = std::string(*standard);
-}
-
-// The cursors a theme file lists, their files taken from its folder.
-Result<ThemeFile> read_theme_file(const std::string& path, std::vector<Wanted>& wanted) {
-  const Result<std::string> text = read_file(path);
-  if (!text) return text.failure();
-  Result<ThemeFile> theme = parse_theme_file(*text);
-  if (!theme) return theme;
-  const auto slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  for (const ListedCursor& listed : theme->cursors) {
-    Wanted one{{}, listed.delays, listed.added_aliases, listed.dropped_aliases};
-    one.cursor.name = listed.name;
-    one.cursor.hot = listed.hot;
-    for (const std::string& file : listed.files)
-      one.cursor.files.push_back(file[0] == '/' ? file : folder + file);
-    wanted.push_back(std::move(one));
-  }
-  return theme;
-}
 
 // Names an old theme folder holds: it is replaced whole, so running theme again gives
 // exactly the new theme, while a folder holding anything else is no theme to sweep away.
@@ -119,7 +52,7 @@ int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
     places = *found;
   }
 
-  std::vector<Wanted> wanted;
+  std::vector<WantedCursor> wanted;
   std::optional<ThemeFile> theme_file;
   if (o.theme_file) {
     const Result<ThemeFile> read = read_theme_file(*o.theme_file, wanted);
@@ -129,27 +62,13 @@ int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
     }
     theme_file = *read;
   }
-  for (const std::string& argument : o.files) {
-    std::vector<std::string> arguments = {argument};
-    if (argument.find('=') == std::string::npos && is_directory(argument)) {
-      const Result<std::vector<std::string>> files = shape_files_in(argument);
-      if (!files) {
-        err << "glyphtool: " << printable_name(argument) << ": " << files.error() << "\n";
-        return kExitFailure;
-      }
-      arguments = *files;
-    }
-    for (const std::string& one : arguments) {
-      const Result<CursorArgument> parsed = parse_cursor_argument(one);
-      if (!parsed) {
-        err << "glyphtool: " << printable_name(parsed.error()) << "\n";
-        return kExitUsage;
-      }
-      wanted.push_back({*parsed, {}, {}, {}});
-    }
+  bool usage = false;
+  if (const std::string why = add_cursor_arguments(o.files, wanted, usage); !why.empty()) {
+    err << "glyphtool: " << why << "\n";
+    return usage ? kExitUsage : kExitFailure;
   }
   std::set<std::string> names;
-  for (Wanted& one : wanted) {
+  for (WantedCursor& one : wanted) {
     name_by_content(one.cursor);
     if (!names.insert(one.cursor.name).second) {
       const std::string& first = one.cursor.files.front();
@@ -163,11 +82,11 @@ int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
   // worse than none.
   std::vector<ThemeCursor> cursors;
   std::vector<std::string> unread;
-  for (const Wanted& one : wanted) {
+  for (const WantedCursor& one : wanted) {
     const CursorArgument& cursor = one.cursor;
     const std::string shown = printable_name(cursor.files.size() == 1 ? cursor.files[0] : cursor.name);
     std::vector<std::string> read_warnings;
-    const Result<Animation> read = load_cursor(one, o, read_warnings);
+    const Result<Animation> read = load_wanted(one, o.from, o.hot, fitting_of(o), read_warnings);
     for (const std::string& line : read_warnings) warnings(o, err) << "glyphtool: " << line << "\n";
     if (!read) {
       unread.push_back(shown + ": " + read.error());

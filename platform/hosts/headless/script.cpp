@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "files/printable_name.h"
 #include "platform/hosts/text_input.h"
 
 namespace platform {
@@ -126,13 +127,17 @@ bool ends_with_png(std::string_view name) {
   return name.size() >= 4 && same_letters(name.substr(name.size() - 4), ".png");
 }
 
+// A word of the script as a message shows it: quoted, on one line, with nothing a
+// terminal would act on.
+std::string quoted(std::string_view word) { return "'" + files::printable_name(word) + "'"; }
+
 // What went wrong with one step, without its line number; nothing when it is good.
 using Problem = std::optional<std::string>;
 
 Problem whole_number(std::string_view word, std::string_view what, int& value) {
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (word.empty() || error != std::errc{} || end != word.data() + word.size()) {
-    return std::string(what) + " must be a whole number, not '" + std::string(word) + "'";
+    return std::string(what) + " must be a whole number, not " + quoted(word);
   }
   return std::nullopt;
 }
@@ -145,7 +150,7 @@ Problem button_bits(std::string_view word, int& bits) {
     const auto named = std::find_if(kButtons.begin(), kButtons.end(), [&](const NamedButton& button) {
       return same_letters(button.name, name);
     });
-    if (named == kButtons.end()) return "unknown button '" + std::string(name) + "' (left, right or middle)";
+    if (named == kButtons.end()) return "unknown button " + quoted(name) + " (left, right or middle)";
     bits |= named->bit;
     if (plus == std::string_view::npos) return std::nullopt;
     word.remove_prefix(plus + 1);
@@ -176,7 +181,7 @@ Problem key_step(Parser& parser, std::string_view, std::string_view rest) {
   const std::string_view name = next_word(rest);
   if (name.empty()) return "key needs a key name";
   const auto key = key_from_name(name);
-  if (!key) return "unknown key name '" + std::string(name) + "'";
+  if (!key) return "unknown key name " + quoted(name);
   if (!only_comment(rest)) return "unexpected text after the key name";
   parser.add(KeyStep{*key});
   return std::nullopt;
@@ -245,7 +250,7 @@ Problem shot_step(Parser& parser, std::string_view, std::string_view rest) {
   if (file.empty() || file.front() == '#') return "shot needs a file name";
   if (!only_comment(rest)) return "a shot file name cannot contain blanks";
   if (parser.shots == ShotNames::PngFiles && !ends_with_png(file)) {
-    return "the shot '" + std::string(file) + "' is written as PNG: its name must end in .png";
+    return "the shot " + quoted(file) + " is written as PNG: its name must end in .png";
   }
   parser.add(ShotStep{std::string(file)});
   return std::nullopt;
@@ -328,7 +333,7 @@ std::variant<Script, std::string> parse_script(std::string_view text, ShotNames 
       std::string known;
       for (const std::string_view name : script_verbs())
         known += (known.empty() ? "" : ", ") + std::string(name);
-      problem = "unknown step '" + std::string(word) + "' (" + known + ")";
+      problem = "unknown step " + quoted(word) + " (" + known + ")";
     } else {
       problem = verb->parse(parser, row, rest);
     }

@@ -10,6 +10,7 @@
 #include "tools/glyphtool/formats/png_codec.h"
 #include "tools/glyphtool/formats/scaled_cur.h"
 #include "tools/glyphtool/formats/shape_codecs.h"
+#include "tools/glyphtool/formats/xcursor_images.h"
 
 namespace glyphtool {
 namespace {
@@ -169,6 +170,31 @@ TEST(FitReading, LargeImagesAreRefusedNamingFitAndFittedWithIt) {
                            Fitting::Fit, &none)
                   .has_value());
   EXPECT_TRUE(none.empty());
+}
+
+TEST(FitReading, EveryFrameOfAnAnimatedXcursorAtTheSizeNearest16) {
+  // Frames at 24 (nearest 16) and at 48: the two 24x24 frames are fitted, each with its
+  // delay, and one warning tells of both.
+  const auto frame = [](std::uint32_t size, std::uint32_t delay_ms, std::uint32_t argb) {
+    XcursorImage image{size, size, size, 3, 3, delay_ms, std::vector<std::uint32_t>(size * size, 0)};
+    for (std::uint32_t y = 0; y < size / 2; ++y)
+      for (std::uint32_t x = 0; x < size / 2; ++x) image.pixels[y * size + x] = argb;
+    return image;
+  };
+  const std::string bytes = encode_xcursor_images({frame(24, 100, 0xFF000000), frame(24, 200, 0xFFFFFFFF),
+                                                   frame(48, 100, 0xFF000000), frame(48, 200, 0xFFFFFFFF)});
+  std::vector<std::string> warnings;
+  const Result<Animation> fitted = fit_xcursor_frames(bytes, &warnings);
+  ASSERT_TRUE(fitted.has_value()) << fitted.error();
+  ASSERT_EQ(fitted->size(), 2U);
+  EXPECT_EQ((*fitted)[0].delay_ms, 100U);
+  EXPECT_EQ((*fitted)[1].delay_ms, 200U);
+  EXPECT_EQ(kind_at((*fitted)[0].shape, 7, 7), PixelKind::Black);
+  EXPECT_EQ(kind_at((*fitted)[1].shape, 7, 7), PixelKind::White);
+  EXPECT_EQ(kind_at((*fitted)[1].shape, 8, 8), PixelKind::Transparent);
+  EXPECT_EQ((*fitted)[0].shape.hotcol, 3);  // source pixel 3's centre, 3.5 / 1.5
+  EXPECT_EQ(warnings,
+            std::vector<std::string>{"fitted the 24x24 image to 16x16 (--fit) in each of 2 frames"});
 }
 
 TEST(FitReading, PngPixelsReadByThresholdAreCounted) {

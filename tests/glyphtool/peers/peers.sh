@@ -309,6 +309,11 @@ adwaita-fit)
       if ($6 > 129 && luma < 126 && kind != "#") print; if ($6 > 129 && luma > 130 && kind != "O") print }' \
     shown.txt averaged.txt)
   [ -z "$mismatches" ] || fail "fitted pixels that ImageMagick's average contradicts (x y r g b a): $mismatches"
+  # An animated cursor of the theme comes into a theme whole, every frame fitted.
+  "$glyphtool" theme --name fitted --out theme "watch=${left_ptr%/*}/watch" --fit 2> err.txt
+  grep -q 'warning: fitted the 24x24 image to 16x16 (--fit) in each of [0-9]* frames$' err.txt ||
+    fail "the animated watch: $(cat err.txt)"
+  [ -s theme/fitted/cursors/watch ] || fail "no watch cursor in the fitted theme"
   [ "$(head -16 shown.txt | tr -cd '#' | wc -c)" -gt 20 ] && [ "$(head -16 shown.txt | tr -cd 'O' | wc -c)" -gt 20 ] ||
     fail "the fitted arrow lost its black body or white outline"
   ;;

@@ -114,6 +114,18 @@ TEST(NumberedShot, EachShotTakesANewNumberAndNothingIsReplaced) {
   EXPECT_EQ(file_bytes(folder / "tessaly-041.png"), "kept");
   EXPECT_EQ(file_bytes(folder / "tessaly-001.png"), first_bytes);
 
+  // Numbers past a million were not made here and are passed over: the next one does not
+  // overflow. At the bound itself there is no next number, and that is said.
+  std::ofstream(folder / "tessaly-9223372036854775807.png") << "planted";
+  std::ofstream(folder / "tessaly-1000000.png") << "planted";
+  auto past_bound = save_numbered_shot(folder, "tessaly", frame);
+  ASSERT_TRUE(std::holds_alternative<std::filesystem::path>(past_bound));
+  EXPECT_EQ(std::get<std::filesystem::path>(past_bound), folder / "tessaly-043.png");
+  std::ofstream(folder / "tessaly-999999.png") << "planted";
+  auto full = save_numbered_shot(folder, "tessaly", frame);
+  ASSERT_TRUE(std::holds_alternative<std::string>(full));
+  EXPECT_NE(std::get<std::string>(full).find("no screenshot number is free"), std::string::npos);
+
   // A folder that cannot be made is a message, not a crash.
   std::ofstream(folder.parent_path() / "plain") << "a file";
   auto failed = save_numbered_shot(folder.parent_path() / "plain" / "Pictures", "tessaly", frame);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/machine/host.h"
 #include "platform/machine/machine.h"
 
@@ -95,7 +97,10 @@ class RunProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    directory_ = std::filesystem::temp_directory_path() / ("runner_tests_" + name);
+    // The process id keeps two builds' runs of the same test, at the same time on one
+    // machine, out of each other's folder.
+    directory_ =
+        std::filesystem::temp_directory_path() / ("runner_tests_" + name + "_" + std::to_string(getpid()));
     std::filesystem::remove_all(directory_);
     std::filesystem::create_directories(directory_);
     previous_ = std::filesystem::current_path();

@@ -31,8 +31,11 @@ Result<Animation> frames_of(const std::string& path, Form form, std::string_view
   // images, content within one 16x16 square): the single-shape reader has the last word.
   const Result<shape::CursorShape> one =
       decode_shape(Form::Xcursor, FormSource::Named, {bytes, std::nullopt}, fitting, warnings);
-  if (!one) return one.failure();
-  return still(*one);
+  if (one) return still(*one);
+  // An animated cursor of today, its frames larger than the grid, comes in whole under --fit.
+  if (fitting == Fitting::Fit)
+    if (Result<Animation> fitted = fit_xcursor_frames(bytes, warnings)) return fitted;
+  return one.failure();
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 
 namespace glyphtool {
 
-// The editor's forms first, in the order of shape/file_forms.h's table.
+// Every format glyphtool knows, each with its row in format_table.h, in the same order;
+// the editor's forms first, in the order of shape/file_forms.h's table.
 enum class Form { Data, Basic, C, Pascal, Cur, Xcursor, Xbm, Png, Pic, Asm, Ani, XcursorConfig };
 
-// "txt", "bas", "c", "pas", "cur", "xcursor", "xbm", "png", "pic", "asm", "ani", "cfg"
-// (an xcursorgen config), any letter case.
+// The format of that name ("txt", "cur", "cfg" for an xcursorgen config...), any letter case.
 std::optional<Form> form_named(std::string_view name);
 
 // By the extension of the file name (the part after the last dot of the last path part).

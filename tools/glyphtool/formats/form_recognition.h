@@ -1,8 +1,8 @@
 #pragma once
 // Which form a file is in by what it holds, for files whose name says nothing (every
-// file in a theme's cursors/ folder has no extension): Xcursor, .cur and .ani files by
-// their magic numbers, PNG by its signature, the editor's forms by their first line,
-// an xcursorgen config by its lines.
+// file in a theme's cursors/ folder has no extension), by the sniffs of the format table:
+// binary signatures first (Xcursor, .cur, .ani, PNG), then text lines (the editor's forms
+// by their first line, an xcursorgen config by its lines).
 
 #include <optional>
 #include <string_view>

@@ -1,31 +1,18 @@
 #pragma once
-// Every format's reader and writer behind one pair of calls, bytes in and bytes out.
-// What a target cannot hold is replaced and reported as a warning, never dropped quietly.
+// Every format's reader and writer behind one pair of calls, bytes in and bytes out, by
+// the rows of format_table.h. What a target cannot hold is replaced and reported as a
+// warning, never dropped quietly.
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "shape/cursor_shape.h"
-#include "tools/glyphtool/formats/animation.h"
 #include "tools/glyphtool/formats/file_access.h"
 #include "tools/glyphtool/formats/form_choice.h"
-#include "tools/glyphtool/formats/inverted_pixels.h"
+#include "tools/glyphtool/formats/format_table.h"
 #include "tools/glyphtool/formats/result.h"
 
 namespace glyphtool {
-
-enum class FormSource { Named, Extension };
-
-struct SourceBytes {
-  std::string_view bytes;
-  std::optional<std::string_view> companion;  // the mask of an .xbm, when found
-};
-
-// --fit: an image too large for the grid (Xcursor, .cur, an .ani's frames, PNG) is
-// scaled down to it (fitting.h) rather than refused.
-enum class Fitting { Refuse, Fit };
 
 // A named form (--from) is read strictly. A form taken from the extension is, for the
 // editor's four forms, checked against the first line: the form the signature line shows
@@ -36,18 +23,10 @@ Result<shape::CursorShape> decode_shape(Form form, FormSource source, const Sour
                                         Fitting fitting = Fitting::Refuse,
                                         std::vector<std::string>* warnings = nullptr);
 
-// Every step of an .ani, each frame's cursor read as decode_shape reads a .cur inside an
-// animation.
-Result<Animation> read_ani_frames(std::string_view bytes, Fitting fitting,
-                                  std::vector<std::string>* warnings);
-
-struct EncodeSettings {
-  std::string name;  // cursor name (editor forms, .asm, .xbm identifiers)
-  int cur_size = 32;
-  std::vector<int> xcursor_sizes;
-  bool sizes_given = false;  // a .cur then holds the shape scaled to each size, and an .ani's frames do
-  InvertedAs inverted = InvertedAs::Black;
-};
+// --fit for an animated Xcursor whose frames are too large for the grid: every frame of
+// the nominal size nearest 16 fitted, with its delay, and one warning. Fails when the
+// frames need no fitting (the caller's own reading then has the last word).
+Result<Animation> fit_xcursor_frames(std::string_view bytes, std::vector<std::string>* warnings);
 
 struct Encoded {
   std::vector<OutputFile> files;

@@ -4,8 +4,8 @@
 #include "tools/glyphtool/formats/config_loading.h"
 #include "tools/glyphtool/formats/file_access.h"
 #include "tools/glyphtool/formats/form_recognition.h"
+#include "tools/glyphtool/formats/format_table.h"
 #include "tools/glyphtool/formats/shape_codecs.h"
-#include "tools/glyphtool/formats/xbm_format.h"
 
 namespace glyphtool {
 
@@ -65,8 +65,8 @@ Result<shape::CursorShape> shape_of_file(const std::string& path, std::string_vi
     form = Form::Xcursor;
   }
   std::optional<Result<std::string>> mask;
-  if (*form == Form::Xbm) {
-    const std::string mask_path = xbm_mask_path(path);
+  if (const auto mask_path_of = format_row(*form).mask_path) {
+    const std::string mask_path = mask_path_of(path);
     if (!is_standard_stream(path) && mask_path != path && file_exists(mask_path)) {
       mask = read_file(mask_path);
       if (!*mask) return fail("the mask " + files::printable_name(mask_path) + ": " + mask->error());

@@ -130,7 +130,28 @@ Result<shape::CursorShape> read_xcursor(std::string_view bytes) {
   return fitted;
 }
 
-Result<CursorPicture> read_xcursor_picture(std::string_view bytes) {
+namespace {
+
+CursorPicture picture_of(const XcursorImage& image) {
+  CursorPicture picture{RgbaImage(static_cast<int>(image.width), static_cast<int>(image.height)),
+                        {},
+                        PixelOffset{static_cast<int>(image.xhot), static_cast<int>(image.yhot)}};
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+    // A colour brighter than its alpha (no straight form) is taken at full strength.
+    const std::uint32_t argb = image.pixels[i];
+    const std::uint32_t alpha = argb >> 24;
+    const auto channel = [alpha](std::uint32_t c) {
+      return static_cast<std::uint8_t>(alpha == 0 ? 0 : std::min<std::uint32_t>(255, c * 255 / alpha));
+    };
+    picture.image.pixels[i] = {channel((argb >> 16) & 0xFF), channel((argb >> 8) & 0xFF),
+                               channel(argb & 0xFF), static_cast<std::uint8_t>(alpha)};
+  }
+  return picture;
+}
+
+}  // namespace
+
+Result<std::vector<TimedPicture>> read_xcursor_pictures(std::string_view bytes) {
   const Result<DecodedXcursor> decoded = decode_xcursor_images(bytes);
   if (!decoded) return decoded.failure();
   const auto distance = [](std::uint32_t size) { return size > 16 ? size - 16 : 16 - size; };
@@ -141,26 +162,21 @@ Result<CursorPicture> read_xcursor_picture(std::string_view bytes) {
          image.nominal_size > chosen->nominal_size))
       chosen = &image;
   if (chosen == nullptr) return fail("the Xcursor file holds no image");
-  const auto frames =
-      std::count_if(decoded->images.begin(), decoded->images.end(),
-                    [&](const XcursorImage& i) { return i.nominal_size == chosen->nominal_size; });
-  if (frames > 1)
-    return fail("the Xcursor holds " + std::to_string(frames) + " frames at nominal size " +
-                std::to_string(chosen->nominal_size) + " (an animated cursor); only a still cursor is read");
-  CursorPicture picture{RgbaImage(static_cast<int>(chosen->width), static_cast<int>(chosen->height)),
-                        {},
-                        PixelOffset{static_cast<int>(chosen->xhot), static_cast<int>(chosen->yhot)}};
-  for (std::size_t i = 0; i < chosen->pixels.size(); ++i) {
-    // A colour brighter than its alpha (no straight form) is taken at full strength.
-    const std::uint32_t argb = chosen->pixels[i];
-    const std::uint32_t alpha = argb >> 24;
-    const auto channel = [alpha](std::uint32_t c) {
-      return static_cast<std::uint8_t>(alpha == 0 ? 0 : std::min<std::uint32_t>(255, c * 255 / alpha));
-    };
-    picture.image.pixels[i] = {channel((argb >> 16) & 0xFF), channel((argb >> 8) & 0xFF),
-                               channel(argb & 0xFF), static_cast<std::uint8_t>(alpha)};
-  }
-  return picture;
+  std::vector<TimedPicture> frames;
+  for (const XcursorImage& image : decoded->images)
+    if (image.nominal_size == chosen->nominal_size)
+      frames.push_back({picture_of(image), image.nominal_size, image.delay_ms});
+  return frames;
+}
+
+Result<CursorPicture> read_xcursor_picture(std::string_view bytes) {
+  Result<std::vector<TimedPicture>> frames = read_xcursor_pictures(bytes);
+  if (!frames) return frames.failure();
+  if (frames->size() > 1)
+    return fail("the Xcursor holds " + std::to_string(frames->size()) + " frames at nominal size " +
+                std::to_string(frames->front().nominal_size) +
+                " (an animated cursor); only a still cursor is read");
+  return std::move(frames->front().picture);
 }
 
 }  // namespace glyphtool

@@ -30,8 +30,17 @@ std::string write_xcursor(const shape::CursorShape& shape, const std::vector<int
 // size (an animated cursor) are refused rather than read as their first.
 Result<shape::CursorShape> read_xcursor(std::string_view bytes);
 
-// For --fit: the image whose nominal size is nearest 16 (of two as near, the larger),
-// in straight colours; an animated cursor (several frames of that size) is refused.
+// For --fit: every image whose nominal size is nearest 16 (of two as near, the larger),
+// in straight colours, in order, with its delay: the frames of an animated cursor, or
+// the one image of a still one.
+struct TimedPicture {
+  CursorPicture picture;
+  std::uint32_t nominal_size = 0;
+  std::uint32_t delay_ms = 0;
+};
+Result<std::vector<TimedPicture>> read_xcursor_pictures(std::string_view bytes);
+
+// The same for a still cursor: several frames are refused.
 Result<CursorPicture> read_xcursor_picture(std::string_view bytes);
 
 }  // namespace glyphtool

@@ -18,6 +18,17 @@ Rgba inverted(Rgba c) {
           static_cast<std::uint8_t>(255 - c.b), 255};
 }
 
+// A pixel of `kind` over `under`.
+Rgba colour_of(PixelKind kind, Rgba under) {
+  switch (kind) {
+    case PixelKind::Transparent: return under;
+    case PixelKind::Black: return {0, 0, 0, 255};
+    case PixelKind::White: return {255, 255, 255, 255};
+    case PixelKind::Inverted: return inverted(under);
+  }
+  return under;
+}
+
 }  // namespace
 
 Rgba background_at(Background background, int x, int y, int scale) {
@@ -35,13 +46,7 @@ RgbaImage render(const shape::CursorShape& shape, int scale, Background backgrou
   RgbaImage image(side, side);
   for (int y = 0; y < side; ++y)
     for (int x = 0; x < side; ++x) {
-      const Rgba under = background_at(background, x, y, scale);
-      switch (grid.at(y / scale, x / scale)) {
-        case PixelKind::Transparent: image.at(x, y) = under; break;
-        case PixelKind::Black: image.at(x, y) = {0, 0, 0, 255}; break;
-        case PixelKind::White: image.at(x, y) = {255, 255, 255, 255}; break;
-        case PixelKind::Inverted: image.at(x, y) = inverted(under); break;
-      }
+      image.at(x, y) = colour_of(grid.at(y / scale, x / scale), background_at(background, x, y, scale));
     }
   if (mark == HotMark::Outline && hot_spot_is_cell(shape)) {
     // A one-pixel frame around the hot pixel's square; at scale 1 or 2 the square itself.
@@ -53,6 +58,14 @@ RgbaImage render(const shape::CursorShape& shape, int scale, Background backgrou
         if (edge || scale < 3) image.at(x, y) = kMark;
       }
   }
+  return image;
+}
+
+RgbaImage render_scaled(const ScaledShape& scaled, Background background) {
+  RgbaImage image(scaled.size, scaled.size);
+  for (int y = 0; y < scaled.size; ++y)
+    for (int x = 0; x < scaled.size; ++x)
+      image.at(x, y) = colour_of(scaled.at(x, y), background_at(background, x, y, scaled.size / kSide));
   return image;
 }
 

@@ -5,6 +5,7 @@
 
 #include "shape/cursor_shape.h"
 #include "tools/glyphtool/formats/rgba_image.h"
+#include "tools/glyphtool/formats/scaling.h"
 
 namespace glyphtool {
 
@@ -19,5 +20,8 @@ Rgba background_at(Background background, int x, int y, int scale);
 
 // Opaque picture, 16 * scale on a side. A hot spot that names no cell is not marked.
 RgbaImage render(const shape::CursorShape& shape, int scale, Background background, HotMark mark);
+
+// A shape drawn at a pointer size (scaling.h), one picture pixel a pixel, unmarked.
+RgbaImage render_scaled(const ScaledShape& scaled, Background background);
 
 }  // namespace glyphtool

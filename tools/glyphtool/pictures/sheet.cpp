@@ -4,6 +4,7 @@
 
 #include "font/font.h"
 #include "tools/glyphtool/formats/hot_spot.h"
+#include "tools/glyphtool/formats/scaling.h"
 #include "tools/glyphtool/pictures/render.h"
 
 namespace glyphtool {
@@ -17,9 +18,12 @@ constexpr std::size_t kLongestLabel = 32;
 constexpr int kPanelGap = 16;   // between pictures, room for the ticks
 constexpr int kTickLength = 3;  // red ticks stop one pixel short of the picture
 
+constexpr std::uint8_t kCutMark = 0xAF;  // "»" in code page 437
+
 void draw_text(RgbaImage& sheet, int left, int top, std::string_view text) {
   for (std::size_t i = 0; i < std::min(text.size(), kLongestLabel); ++i) {
-    const platform::Glyph& glyph = platform::glyph(static_cast<std::uint8_t>(text[i]));
+    const bool cut = i + 1 == kLongestLabel && text.size() > kLongestLabel;
+    const platform::Glyph& glyph = platform::glyph(cut ? kCutMark : static_cast<std::uint8_t>(text[i]));
     for (int y = 0; y < SheetLayout::kCharHeight; ++y)
       for (int x = 0; x < SheetLayout::kCharWidth; ++x)
         if ((glyph[static_cast<std::size_t>(y)] >> (7 - x) & 1U) != 0)
@@ -27,16 +31,18 @@ void draw_text(RgbaImage& sheet, int left, int top, std::string_view text) {
   }
 }
 
-void draw_picture(RgbaImage& sheet, int left, int top, const shape::CursorShape& shape, int scale,
+void draw_picture(RgbaImage& sheet, int left, int top, const shape::CursorShape& shape, int side,
                   Background background) {
-  const RgbaImage picture = render(shape, scale, background, scale > 1 ? HotMark::Outline : HotMark::None);
+  // 4x is whole pixels with the hot pixel outlined; 1x and 24 are what the desktop draws.
+  const ScaledShape scaled = scale_shape(shape, side);
+  const RgbaImage picture =
+      side == 64 ? render(shape, 4, background, HotMark::Outline) : render_scaled(scaled, background);
   for (int y = 0; y < picture.height; ++y)
     for (int x = 0; x < picture.width; ++x) sheet.at(left + x, top + y) = picture.at(x, y);
   if (!hot_spot_is_cell(shape)) return;
   // Ticks above and left of the picture point at the hot pixel's middle.
-  const PixelOffset hot = hot_spot_offset(shape);
-  const int along_x = left + hot.x * scale + scale / 2;
-  const int along_y = top + hot.y * scale + scale / 2;
+  const int along_x = left + scaled.hot.x + side / kSide / 2;
+  const int along_y = top + scaled.hot.y + side / kSide / 2;
   for (int d = 2; d < 2 + kTickLength; ++d) {
     sheet.at(along_x, top - d) = kMark;
     sheet.at(left - d, along_y) = kMark;
@@ -45,18 +51,18 @@ void draw_picture(RgbaImage& sheet, int left, int top, const shape::CursorShape&
 
 }  // namespace
 
-int SheetLayout::width() const { return panel_x(kPanels - 1) + 16 * scale_of(kPanels - 1) + kMargin; }
+int SheetLayout::width() const { return panel_x(kPanels - 1) + side_of(kPanels - 1) + kMargin; }
 
 int SheetLayout::height(std::size_t rows) const { return row_y(rows) + kMargin; }
 
 int SheetLayout::panel_x(int panel) const {
   int x = kMargin + label_chars * kCharWidth + kPanelGap;
-  for (int p = 0; p < panel; ++p) x += 16 * scale_of(p) + kPanelGap;
+  for (int p = 0; p < panel; ++p) x += side_of(p) + kPanelGap;
   return x;
 }
 
 int SheetLayout::panel_y(std::size_t row, int panel) const {
-  return row_y(row) + (kRowHeight - 2 * kMargin - 16 * scale_of(panel)) / 2 + kMargin / 2;
+  return row_y(row) + (kRowHeight - 2 * kMargin - side_of(panel)) / 2 + kMargin / 2;
 }
 
 SheetLayout layout_for(const std::vector<SheetEntry>& entries) {
@@ -76,7 +82,7 @@ RgbaImage draw_sheet(const std::vector<SheetEntry>& entries) {
               layout.row_y(row) + (SheetLayout::kRowHeight - SheetLayout::kCharHeight) / 2, entry.label);
     for (int panel = 0; panel < SheetLayout::kPanels; ++panel)
       draw_picture(sheet, layout.panel_x(panel), layout.panel_y(row, panel), entry.shape,
-                   SheetLayout::scale_of(panel), panel % 2 == 0 ? Background::Light : Background::Dark);
+                   SheetLayout::side_of(panel), panel % 2 == 0 ? Background::Light : Background::Dark);
   }
   return sheet;
 }

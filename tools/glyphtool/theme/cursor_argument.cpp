@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "tools/glyphtool/formats/animation.h"
+#include "tools/glyphtool/formats/file_access.h"
 #include "tools/glyphtool/theme/cursor_names.h"
 #include "tools/glyphtool/formats/pixel_grid.h"
 #include "tools/glyphtool/formats/shape_loading.h"
@@ -104,6 +105,14 @@ Result<CursorArgument> parse_cursor_argument(std::string_view argument) {
   for (const std::string& file : cursor.files)
     if (file.empty()) return fail("'" + std::string(argument) + "' names an empty file");
   return cursor;
+}
+
+void name_by_content(CursorArgument& cursor) {
+  if (!cursor.named_by_file || is_standard_name(cursor.name)) return;
+  const Result<std::string> bytes = read_file(cursor.files[0]);
+  if (!bytes) return;
+  if (const auto held = data_file_cursor_name(*bytes))
+    if (const auto standard = standard_spelling(*held)) cursor.name = std::string(*standard);
 }
 
 }  // namespace glyphtool

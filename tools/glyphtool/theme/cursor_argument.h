@@ -30,6 +30,11 @@ struct CursorArgument {
 
 Result<CursorArgument> parse_cursor_argument(std::string_view argument);
 
+// A bare editor data file whose file name is no standard name (DOS names are short:
+// SBHDBL.TXT) is the standard cursor its name line names, if it names one. A file that
+// cannot be read keeps its name; reading it for its shape reports why.
+void name_by_content(CursorArgument& cursor);
+
 // A name that can be a file in cursors/ and in windows/ on any system: letters, digits,
 // "_", "-" and ".", not starting with a dot. Empty when it can, else why not.
 std::string cursor_name_problem(std::string_view name);
