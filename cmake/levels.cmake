@@ -34,6 +34,9 @@ function(glyph_levels)
     # library (editor/main.cpp includes the runner) is not part of it.
     file(GLOB sources ${PROJECT_SOURCE_DIR}/${own_folder}/*.h)
     get_target_property(target_sources ${target} SOURCES)
+    if(NOT target_sources)
+      set(target_sources "")  # a header-only library
+    endif()
     foreach(source IN LISTS target_sources)
       cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/${own_folder})
       cmake_path(IS_PREFIX PROJECT_SOURCE_DIR ${source} in_tree)

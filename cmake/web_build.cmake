@@ -22,6 +22,7 @@ add_link_options(
   -sFORCE_FILESYSTEM=1
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
 
+add_subdirectory(base)
 add_subdirectory(shape)
 add_subdirectory(files)
 add_subdirectory(font)

@@ -1,10 +1,13 @@
 #include "platform/machine/keyboard.h"
 
 #include <limits>
+#include <utility>
 
 #include "platform/machine/machine.h"
 
 namespace platform {
+
+void Keyboard::type_after_first_enter(std::vector<Key> keys) { typed_ = std::move(keys); }
 
 bool Keyboard::key_pending() {
   // A key already waiting is an answer: no reason to let the host sleep first.
@@ -20,6 +23,11 @@ Key Keyboard::take() {
   const Key key = buffer_.front();
   buffer_.pop_front();
   ++taken_;
+  // Typed right after the ENTER, ahead of any key that came later.
+  if (key.ascii == kEnter && !typed_.empty()) {
+    buffer_.insert(buffer_.begin(), typed_.begin(), typed_.end());
+    typed_.clear();
+  }
   return key;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <vector>
 #include <string>
 
 namespace platform {
@@ -76,6 +77,11 @@ class Keyboard {
   bool kbhit();
   int getch();
 
+  // Keys typed for the user, as if on the keyboard right after the first ENTER the
+  // program takes: they join the buffer then, ahead of any key typed after the ENTER,
+  // even beyond its 15.
+  void type_after_first_enter(std::vector<Key> keys);
+
   // Host side, through the machine's InputSink.
   bool push(Key key);
   std::size_t size() const { return buffer_.size(); }
@@ -87,6 +93,7 @@ class Keyboard {
   std::deque<Key> buffer_;
   std::optional<std::uint8_t> pending_second_code_;
   std::uint64_t taken_ = 0;
+  std::vector<Key> typed_;  // type_after_first_enter's keys, until that ENTER
 
   Key take();
 };

@@ -92,6 +92,31 @@ std::variant<std::filesystem::path, std::string> working_folder(const RunOptions
   return folder;
 }
 
+// The keys that open the FILE argument, with its folder made the one the program works
+// in (in place of --user-dir, which the menu entry passes along with it); nothing
+// without a FILE; a one-line message when it cannot be opened so.
+std::variant<std::vector<Key>, std::string> open_file_argument(const ProgramInfo& info, RunOptions& options) {
+  if (options.file.empty()) return std::vector<Key>{};
+  const std::string shown = files::printable_name(options.file);
+  if (!info.open_file) return "unexpected argument '" + shown + "' (see --help)";
+  if (!options.directory.empty()) {
+    return "a FILE and --dir exclude each other: the program works in the FILE's folder";
+  }
+  const std::filesystem::path path = options.file;
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    return shown + ": no folder named " + files::printable_name(folder.string());
+  }
+  const FileOpening opening = info.open_file(path.filename().string());
+  if (!opening.problem.empty()) return shown + ": " + opening.problem;
+  options.directory = folder.string();
+  options.user_dir = false;
+  std::vector<Key> keys;
+  for (const char c : opening.keys) keys.push_back(Key{static_cast<std::uint8_t>(c), 0});
+  return keys;
+}
+
 // The window's title: the program and its folder, the home folder written as ~.
 std::string window_title(std::string_view name, const std::filesystem::path& folder) {
   std::error_code error;
@@ -170,6 +195,8 @@ std::variant<RunOptions, std::string> parse_run_options(std::span<const std::str
       options.scale = scale;
     } else if (arg.starts_with("-")) {
       return "unknown option '" + files::printable_name(args[i]) + "' (see --help)";
+    } else if (options.file.empty() && !arg.empty()) {
+      options.file = std::string(arg);
     } else {
       return "unexpected argument '" + files::printable_name(arg) + "' (see --help)";
     }
@@ -182,8 +209,9 @@ std::variant<RunOptions, std::string> parse_run_options(std::span<const std::str
 
 std::string usage_text(const ProgramInfo& info) {
   std::string text;
-  text += "Usage: " + std::string(info.name) + " [options]\n";
+  text += "Usage: " + std::string(info.name) + " [options]" + (info.open_file ? " [FILE]" : "") + "\n";
   if (!info.description.empty()) text += std::string(info.description) + "\n";
+  if (!info.file_help.empty()) text += "\n" + std::string(info.file_help);
   text +=
       "\n"
       "With no options the program opens its window and works in the current folder.\n"
@@ -241,7 +269,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const Program& p
     std::cerr << info.name << ": " << *message << "\n";
     return kUsageStatus;
   }
-  const RunOptions& options = std::get<RunOptions>(parsed);
+  RunOptions options = std::get<RunOptions>(parsed);
   if (options.help) {
     std::cout << usage_text(info);
     return 0;
@@ -251,6 +279,12 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const Program& p
     return 0;
   }
 
+  const auto opening = open_file_argument(info, options);
+  if (const auto* message = std::get_if<std::string>(&opening)) {
+    std::cerr << info.name << ": " << *message << "\n";
+    return kUsageStatus;
+  }
+  const std::vector<Key>& typed = std::get<std::vector<Key>>(opening);
   const auto folder = working_folder(options);
   if (const auto* message = std::get_if<std::string>(&folder)) {
     std::cerr << info.name << ": " << *message << "\n";
@@ -279,6 +313,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const Program& p
       script = std::move(std::get<Script>(steps));
     }
     auto session = std::make_unique<HeadlessSession>(std::move(script), machine_options);
+    session->machine().keyboard().type_after_first_enter(typed);
     session->host().write_shot_files(true);
     const int status = session->run(program);
     if (options.shot_file.empty()) return status;
@@ -292,6 +327,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const Program& p
                                         std::string(info.name), options.scale, options.scaling,
                                         options.trace_frames});
     machine = std::make_unique<Machine>(*host, machine_options);
+    machine->keyboard().type_after_first_enter(typed);
   } catch (const std::runtime_error& error) {
     std::cerr << info.name << ": cannot start: " << error.what() << "\n";
     return kCannotStartStatus;

@@ -18,9 +18,21 @@ namespace platform {
 
 class Machine;
 
+// How a program that opens a FILE given on its command line does it: by keys typed for
+// the user once the program first reads the keyboard (the program's own command for
+// opening a file, answered), or a one-line reason why that FILE cannot be opened so.
+struct FileOpening {
+  std::string keys;     // character codes, 13 for ENTER
+  std::string problem;  // empty when the keys open it
+};
+// Given the FILE's name without its folder.
+using OpenFile = std::function<FileOpening(std::string_view file_name)>;
+
 struct ProgramInfo {
-  std::string_view name;         // window title and --help
-  std::string_view description;  // one line for --help
+  std::string_view name;            // window title and --help
+  std::string_view description;     // one line for --help
+  OpenFile open_file = nullptr;     // set: the program takes a FILE argument
+  std::string_view file_help = {};  // for --help: what FILE does
 };
 
 using Program = std::function<int(Machine&)>;
@@ -35,6 +47,7 @@ struct RunOptions {
   PictureScaling scaling = PictureScaling::Sharp;  // --whole-scale: Whole
   bool trace_frames = false;                       // --trace-frames: the window host times frames and input
   std::string directory;                           // --dir DIR: the program's folder; empty: the current one
+  std::string file;                                // FILE: the one argument that is no option; empty: none
   bool user_dir = false;                           // --user-dir: the user's folder (user_files_dir())
   bool help = false;                               // --help, -h
   bool version = false;                            // --version, -V

@@ -123,6 +123,19 @@ touch -d '2 minutes ago' "$leftover"
 "$glyphtool" theme --name T --out out left_ptr=ARROW.TXT
 [ ! -e "$leftover" ] || fail "the folder a killed run left stayed"
 
+# The link --install makes in ~/.icons goes through a temporary link of its own: what a
+# killed run left of that (a link of a process that no longer runs, over a minute old)
+# goes with the next install, and the theme is installed and linked.
+rm -rf home && mkdir -p home/.icons
+left_link=home/.icons/.T.glyphtool-link-$dead-1
+ln -s nowhere "$left_link" && touch -h -d '2 minutes ago' "$left_link"
+recent_link=home/.icons/.T.glyphtool-link-$dead-2
+ln -s nowhere "$recent_link"
+HOME=$PWD/home XDG_DATA_HOME='' XDG_DATA_DIRS=$PWD/none "$glyphtool" theme --name T --install left_ptr=ARROW.TXT > /dev/null
+[ ! -L "$left_link" ] || fail "the temporary link a killed run left stayed"
+[ -L "$recent_link" ] || fail "a recent temporary link was removed"
+[ -f home/.icons/T/cursors/left_ptr ] || fail "the installed theme is not reached through ~/.icons/T: $(ls -la home/.icons)"
+
 # A failed theme leaves no folder, empty or partial: here a file-size limit stops its
 # first cursor.
 rm -rf new_out

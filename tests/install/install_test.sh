@@ -39,6 +39,8 @@ exec_line=$(sed -n 's/^Exec=//p' "$entry")
 [ -x "$prefix/bin/${exec_line%% *}" ] || fail "the entry runs '$exec_line', not an installed program"
 # The menu launch works in the user's folder, never wherever the launcher was.
 case " $exec_line " in *" --user-dir "*) ;; *) fail "the entry runs '$exec_line' without --user-dir" ;; esac
+# A file opened with it from a file manager comes as the FILE argument.
+case " $exec_line " in *" %f "*) ;; *) fail "the entry runs '$exec_line' without %f" ;; esac
 
 for program in $PROGRAMS; do
   page=$prefix/share/man/man1/$program.1.gz

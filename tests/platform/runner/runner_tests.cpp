@@ -67,7 +67,7 @@ TEST(RunOptions, ShortHelpAndVersionAndFolders) {
 TEST(RunOptions, BadOptionsGiveAMessage) {
   const std::vector<std::vector<std::string_view>> cases = {
       {"--bogus"},
-      {"file.txt"},
+      {"a.txt", "b.txt"},  // one FILE at most
       {"--script"},
       {"--shot"},
       {"--scale"},
