@@ -6,9 +6,8 @@
 (function () {
   const PROGRAMS = ['glyphwrangler', 'tessaly', 'varnimo', 'orbanet'];
   const WIDTH = 640, HEIGHT = 480;
-  // Event kinds and modifier bits as the browser host reads them.
+  // Event kinds as the browser host reads them.
   const KEY = 1, MOVE = 2, BUTTONS = 3, FOCUS_LOST = 4;
-  const CTRL = 1, SHIFT = 2, LEFT_ALT = 4, RIGHT_ALT = 8, NUM_LOCK = 16, META = 32;
 
   const screen = document.getElementById('screen');
   const canvas = document.getElementById('canvas');
@@ -48,6 +47,25 @@
     queue.push({ kind: kind, ints: ints, text: text });
     if (wake) wake();
   }
+  // A key by its DOM code and key values, with the modifiers held (GlyphKeys.modifiers);
+  // their bits are the host's, filled in as it takes the key.
+  function postKey(code, key, held) {
+    queue.push({ kind: KEY, ints: [0, 0, 0, 0, 0, 0], text: code + '\n' + key, held: held });
+    if (wake) wake();
+    if (key === 'Enter') workBegun();
+  }
+
+  // The editor past its title panel (the ENTER that ends it) holds the user's work:
+  // leaving the page then asks first. The demos keep nothing.
+  let working = false;
+  function workBegun() {
+    if (program === 'glyphwrangler' && running) working = true;
+  }
+  window.addEventListener('beforeunload', (event) => {
+    if (!working) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
 
   function pointerNumbers(event, buttons) {
     const rect = canvas.getBoundingClientRect();
@@ -77,6 +95,7 @@
   screen.addEventListener('pointerdown', (event) => {
     startAudio();
     keysToProgram();
+    screen.focus({ preventScroll: true });
     screen.setPointerCapture(event.pointerId);
     pointer(event);
     event.preventDefault();
@@ -85,27 +104,21 @@
   screen.addEventListener('pointercancel', pointer);
   screen.addEventListener('contextmenu', (event) => event.preventDefault());
 
-  const altDown = { AltLeft: false, AltRight: false };
   window.addEventListener('keydown', (event) => {
+    GlyphKeys.track(event, true);
     if (!running || event.target.closest && event.target.closest('#files')) return;
+    // A system keyboard's composition comes as text into the touch text field instead.
+    if (event.isComposing || event.key === 'Unidentified' || event.key === 'Process') return;
+    // The browser's own keys do what they do in the browser; every other key is the
+    // program's alone.
+    if (GlyphKeys.staysWithBrowser(event)) return;
+    event.preventDefault();
     startAudio();
-    if (event.code in altDown) altDown[event.code] = true;
-    let mods = 0;
-    if (event.ctrlKey) mods |= CTRL;
-    if (event.shiftKey) mods |= SHIFT;
-    if (event.altKey && altDown.AltLeft) mods |= LEFT_ALT;
-    if (event.altKey && altDown.AltRight || event.getModifierState('AltGraph')) mods |= RIGHT_ALT;
-    if (event.getModifierState('NumLock')) mods |= NUM_LOCK;
-    if (event.metaKey) mods |= META;
-    post(KEY, [0, 0, 0, 0, mods, 0], event.code + '\n' + event.key);
-    // The program has the keyboard; the system's own shortcuts (Meta) stay the system's.
-    if (!event.metaKey) event.preventDefault();
+    postKey(event.code, event.key, GlyphKeys.modifiers(event));
   });
-  window.addEventListener('keyup', (event) => {
-    if (event.code in altDown) altDown[event.code] = false;
-  });
+  window.addEventListener('keyup', (event) => GlyphKeys.track(event, false));
   window.addEventListener('blur', () => {
-    altDown.AltLeft = altDown.AltRight = false;
+    GlyphKeys.forget();
     buttons = 0;
     if (running) post(FOCUS_LOST, [0, 0, 0, 0, 0, 0]);
   });
@@ -171,7 +184,12 @@
 
   // ---- What the browser host calls.
   window.GlyphPage = {
-    takeEvent: () => queue.shift() || null,
+    takeEvent: () => {
+      const event = queue.shift() || null;
+      if (event && event.held) event.ints[4] = GlyphKeys.bitsOf(event.held);
+      return event;
+    },
+    setModifierBits: GlyphKeys.setBits,
     sleep: (timeoutMs, wakeOnInput) => new Promise((resolve) => {
       let timer = null;
       const done = () => {
@@ -197,6 +215,7 @@
     storeFiles: storeFiles,
     programEnded: (code) => {
       running = false;
+      working = false;
       status.textContent = program + ' ended (status ' + code + '). Reload the page to run it again.';
     },
   };

@@ -49,6 +49,10 @@ void ButtonPacing::focus_returned(int held_anywhere, int held_by_host) {
   }
 }
 
+void ButtonPacing::overslept(double due_s, double woke_s) {
+  if (woke_s > due_s && due_s < next_change_s_) next_change_s_ += woke_s - due_s;
+}
+
 std::vector<ButtonPacing::Event> ButtonPacing::take_due(double now_s) {
   std::vector<Event> due;
   ++pumps_since_change_;

@@ -40,6 +40,10 @@ class ButtonPacing {
   // another window; if the toolkit still counts it held, it will report its next press
   // as no change and only the release, which is then handed on as the whole click.
   void focus_returned(int held_anywhere, int held_by_host);
+  // The host slept past the end it asked for (a browser defers its timers for a moment
+  // after a touch starts), from due_s to woke_s. The program read nothing meanwhile, so
+  // that time does not count towards the hold of the change shown last.
+  void overslept(double due_s, double woke_s);
   // Buttons let go at a focus loss whose release has not come: only then does
   // focus_returned() need the desktop's buttons.
   bool awaits_release_elsewhere() const { return released_early_ != 0; }

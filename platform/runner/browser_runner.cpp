@@ -29,6 +29,9 @@ int run_program(int /*argc*/, char** /*argv*/, const ProgramInfo& info, const Pr
   } catch (const ProgramExit& exit) {
     status = exit.status;
   }
+  // The last picture a program draws before it ends (a cleared text screen, often) is
+  // shown: no read after it would present it.
+  machine.present_if_changed();
   browser_program_ended(status);
   return status;
 }

@@ -54,6 +54,9 @@ class Browser:
             raise
         self.next_id = 0
         self.events = []
+        # A page that asks before it is left (the editor at work) is left, as a user who
+        # answers "Leave" does; a test that looks at the question turns this off.
+        self.leave_when_asked = True
         self.send("Page.enable")
         self.send("Runtime.enable")
 
@@ -129,6 +132,11 @@ class Browser:
                 return reply.get("result", {})
             if "method" in reply:
                 self.events.append(reply)
+                if reply["method"] == "Page.javascriptDialogOpening" and self.leave_when_asked and \
+                        reply["params"].get("type") == "beforeunload":
+                    self.next_id += 1
+                    self.socket.send(json.dumps({"id": self.next_id, "method": "Page.handleJavaScriptDialog",
+                                                 "params": {"accept": True}}))
 
     def evaluate(self, expression, await_promise=True):
         result = self.send("Runtime.evaluate", expression=expression, awaitPromise=await_promise,

@@ -103,9 +103,9 @@ std::string command_name(Command command) {
 }
 
 bool option_fits(std::string_view option, Command command) {
-  // Every command may be quiet, and every one that reads shapes may fit them.
-  if (option == "--quiet") return true;
-  if (option == "--fit") return command != Command::Extract;
+  // Every command may be quiet, and every one that reads shapes may fit them (extract
+  // does, from a theme folder).
+  if (option == "--quiet" || option == "--fit") return true;
   if (const auto own = kThemeCommandOptions.find(command); own != kThemeCommandOptions.end())
     return own->second.contains(option);
   static const std::set<std::string_view> kWriting = {"--name", "--to",    "--out-dir",

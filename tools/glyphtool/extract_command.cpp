@@ -43,7 +43,9 @@ std::string config_safe(std::string name) {
 
 // A theme folder as DIR/theme.txt and its pictures.
 int extract_theme(const Options& o, std::ostream& err) {
-  const Result<ExtractedTheme> theme = extract_theme_folder(o.files[0]);
+  std::vector<std::string> read_warnings;
+  const Result<ExtractedTheme> theme = extract_theme_folder(o.files[0], fitting_of(o), read_warnings);
+  for (const std::string& line : read_warnings) warnings(o, err) << "glyphtool: " << line << "\n";
   if (!theme) {
     err << "glyphtool: " << theme.error() << "; nothing written\n";
     return kExitFailure;
@@ -74,6 +76,11 @@ int extract_command(const Options& o, std::ostream& err) {
     if (is_theme_folder(in)) return extract_theme(o, err);
     err << "glyphtool: " << shown << ": a folder that is no theme (neither cursors/ nor install.inf in it)\n";
     return kExitFailure;
+  }
+  // An Xcursor file's images are taken as they are; fitting is for a theme's shapes.
+  if (o.fit) {
+    err << "glyphtool: --fit goes with extract of a theme folder, not of one Xcursor file (try --help)\n";
+    return kExitUsage;
   }
   const Result<std::string> file = read_file(in);
   if (!file) {

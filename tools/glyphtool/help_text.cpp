@@ -76,7 +76,8 @@ constexpr std::array<CommandHelp, 8> kCommandHelp = {{
         a theme folder (or a Windows set with its install.inf) as DIR/theme.txt
         and a picture per frame (PNG, or the editor's data file where frames
         differ in hot spot or hold inverted pixels); theme --theme-file
-        DIR/theme.txt makes the theme again
+        DIR/theme.txt makes the theme again. --fit brings in a theme of larger
+        pictures, each scaled to the 16x16 grid
 )"},
     {Command::Sheet, R"(  sheet --out SHEET.png CURSOR...
         a preview as desktops show the cursors: each at 1x, at 24 pixels (the

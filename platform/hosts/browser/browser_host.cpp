@@ -62,6 +62,18 @@ EM_JS(void, glyph_tone, (double frequency_hz, double duration_s),
 
 EM_ASYNC_JS(int, glyph_store_files, (), { return (await GlyphPage.storeFiles()) ? 1 : 0; });
 
+// The page reads its modifier bits from here, so that they are the key table's.
+EM_JS(void, glyph_key_bits, (int shift, int ctrl, int left_alt, int right_alt, int num_lock, int meta), {
+  GlyphPage.setModifierBits({
+    shift : shift,
+    ctrl : ctrl,
+    leftAlt : left_alt,
+    rightAlt : right_alt,
+    numLock : num_lock,
+    meta : meta
+  });
+});
+
 EM_JS(void, glyph_program_ended, (int status), { GlyphPage.programEnded(status); });
 
 // 0xAABBGGRR: the canvas's RGBA byte order read as a little-endian word.
@@ -75,6 +87,8 @@ class BrowserHost final : public Host {
   BrowserHost() : start_s_(emscripten_get_now() / 1000.0) {
     frame_.assign(static_cast<std::size_t>(Frame::kWidth) * Frame::kHeight, 0);
     pixels_.assign(frame_.size(), 0);
+    glyph_key_bits(key_mod::kShift, key_mod::kCtrl, key_mod::kLeftAlt, key_mod::kRightAlt, key_mod::kNumLock,
+                   kMeta);
   }
 
   double now_s() override { return emscripten_get_now() / 1000.0 - start_s_; }
@@ -114,7 +128,9 @@ class BrowserHost final : public Host {
         const double button_ms = std::max(1.0, (*button_due_s - now_s()) * 1000.0);
         timeout_ms = timeout_ms < 0 ? button_ms : std::min(timeout_ms, button_ms);
       }
+      const double due_s = now_s() + timeout_ms / 1000.0;
       glyph_sleep(timeout_ms, on_input ? 1 : 0);
+      if (timeout_ms >= 0) pointer_.overslept(due_s, now_s());
     }
     last_yield_s_ = now_s();
   }

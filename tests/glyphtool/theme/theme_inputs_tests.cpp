@@ -242,5 +242,32 @@ TEST(ThemeExtract, AThemeFolderComesBackAsATheme) {
   EXPECT_NE(not_theme.err.find("a folder that is no theme"), std::string::npos) << not_theme.err;
 }
 
+TEST(ThemeExtract, AThemeOfLargerPicturesComesInWithFit) {
+  const fs::path adwaita = "/usr/share/icons/Adwaita/cursors/left_ptr";
+  if (!fs::exists(adwaita)) GTEST_SKIP() << "no Adwaita cursor theme (scripts/bootstrap.sh installs it)";
+  testing::ScratchDir dir;
+  fs::create_directories(dir.path() / "Theirs/cursors");
+  fs::copy_file(adwaita, dir.path() / "Theirs/cursors/left_ptr");
+  fs::create_symlink("left_ptr", dir.path() / "Theirs/cursors/default");
+  const auto refused = run_tool({"extract", dir / "Theirs", "--out-dir", dir / "x"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("--fit"), std::string::npos) << refused.err;
+  EXPECT_FALSE(fs::exists(dir / "x"));
+  const auto fitted = run_tool({"extract", "--fit", dir / "Theirs", "--out-dir", dir / "x"});
+  ASSERT_EQ(fitted.status, 0) << fitted.err;
+  EXPECT_NE(fitted.err.find("left_ptr: warning: fitted"), std::string::npos) << fitted.err;
+  const auto made =
+      run_tool({"theme", "--name", "Mine", "--out", dir / "out", "--theme-file", dir / "x/theme.txt"});
+  ASSERT_EQ(made.status, 0) << made.err;
+  // The fitted arrow is an editable 16x16 picture with its hot spot in the theme file.
+  EXPECT_NE(testing::read_bytes(dir / "x/theme.txt").find("cursor left_ptr hot="), std::string::npos);
+  EXPECT_EQ(read_back(dir.path() / "out/Mine/cursors/left_ptr").size(), 1U);
+  EXPECT_EQ(fs::read_symlink(dir.path() / "out/Mine/cursors/default").string(), "left_ptr");
+  EXPECT_EQ(run_tool({"extract", "--fit", (dir.path() / "Theirs/cursors/left_ptr").string(), "--out-dir",
+                      dir / "y"})
+                .status,
+            2);
+}
+
 }  // namespace
 }  // namespace glyphtool

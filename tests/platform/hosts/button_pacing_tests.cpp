@@ -10,9 +10,10 @@ namespace {
 
 // One host event or a pump, at a host time.
 struct Step {
-  enum Kind { Move, Press, Release, FocusLost, FocusReturned, Pump } kind;
+  enum Kind { Move, Press, Release, FocusLost, FocusReturned, Overslept, Pump } kind;
   double t_s = 0;
-  int a = 0, b = 0;  // move: x, y; press/release: the bit; focus returned: held anywhere, by the host
+  int a = 0, b = 0;   // move: x, y; press/release: the bit; focus returned: held anywhere, by the host
+  double woke_s = 0;  // overslept: from t_s to this
 };
 
 Step move(int x, int y) { return {Step::Move, 0, x, y}; }
@@ -21,6 +22,7 @@ Step release(int bit) { return {Step::Release, 0, bit}; }
 Step focus_lost() { return {Step::FocusLost}; }
 Step focus_returned(int anywhere, int by_host) { return {Step::FocusReturned, 0, anywhere, by_host}; }
 Step pump(double t_s) { return {Step::Pump, t_s}; }
+Step overslept(double due_s, double woke_s) { return {Step::Overslept, due_s, 0, 0, woke_s}; }
 
 // What each pump handed on: "m X,Y" for a move, "b BITS" for the buttons; pumps are
 // separated by "|".
@@ -35,6 +37,7 @@ std::string run(const std::vector<Step>& steps) {
       case Step::Release: pacing.release(step.a); break;
       case Step::FocusLost: pacing.focus_lost(); break;
       case Step::FocusReturned: pacing.focus_returned(step.a, step.b); break;
+      case Step::Overslept: pacing.overslept(step.t_s, step.woke_s); break;
       case Step::Pump:
         if (!first_pump) log += " |";
         first_pump = false;
@@ -74,6 +77,13 @@ TEST(ButtonPacing, HandsOnEachChangeAfterTheHoldAndTwoPumps) {
        " b1 | | b3 | | b2"},
       {"a change after a long quiet is handed on at once",
        {press(1), pump(0), pump(1), release(1), pump(2)},
+       " b1 | | b0"},
+      {"a sleep that overran its end does not count towards the hold (a tap's release during it)",
+       {press(1), pump(0), overslept(0.001, 0.085), release(1), pump(0.085), pump(0.09), pump(0.1),
+        pump(0.108), pump(0.11)},
+       " b1 | | | | | b0"},
+      {"an overrun after the hold has run changes nothing",
+       {press(1), pump(0), pump(0.01), overslept(0.03, 0.2), release(1), pump(0.2)},
        " b1 | | b0"},
   };
   for (const Case& c : cases) EXPECT_EQ(run(c.steps), c.handed_on) << c.name;

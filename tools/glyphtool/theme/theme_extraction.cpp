@@ -29,8 +29,13 @@ struct Found {
 };
 
 // The pictures of one cursor and its line in the theme file.
-Result<ListedCursor> take_apart(const Found& found, std::vector<OutputFile>& pictures) {
-  const Result<Animation> frames = load_animation(found.file.string(), std::nullopt, std::nullopt);
+Result<ListedCursor> take_apart(const Found& found, Fitting fitting, std::vector<OutputFile>& pictures,
+                                std::vector<std::string>& read_warnings) {
+  std::vector<std::string> own;
+  const Result<Animation> frames =
+      load_animation(found.file.string(), std::nullopt, std::nullopt, fitting, &own);
+  for (const std::string& warning : own)
+    read_warnings.push_back(files::printable_name(found.file.string()) + ": warning: " + warning);
   if (!frames) return fail(files::printable_name(found.file.string()) + ": " + frames.error());
   ListedCursor listed;
   listed.name = found.name;
@@ -232,7 +237,8 @@ bool is_theme_folder(const std::string& folder) {
          fs::is_regular_file(fs::path(folder) / "install.inf", error);
 }
 
-Result<ExtractedTheme> extract_theme_folder(const std::string& folder) {
+Result<ExtractedTheme> extract_theme_folder(const std::string& folder, Fitting fitting,
+                                            std::vector<std::string>& read_warnings) {
   const fs::path root(folder);
   ExtractedTheme out;
   Result<std::vector<Found>> found = fail("");
@@ -252,7 +258,7 @@ Result<ExtractedTheme> extract_theme_folder(const std::string& folder) {
   for (const Found& one : *found) given.insert(one.name);
   const auto standard = standard_links(given);
   for (const Found& one : *found) {
-    Result<ListedCursor> listed = take_apart(one, out.pictures);
+    Result<ListedCursor> listed = take_apart(one, fitting, out.pictures, read_warnings);
     if (!listed) return listed.failure();
     const auto expected = standard.find(one.name);
     const std::set<std::string> none;

@@ -9,6 +9,7 @@
 
 #include "tools/glyphtool/formats/file_access.h"
 #include "tools/glyphtool/formats/result.h"
+#include "tools/glyphtool/formats/shape_codecs.h"
 #include "tools/glyphtool/theme/theme_file.h"
 
 namespace glyphtool {
@@ -20,9 +21,11 @@ struct ExtractedTheme {
 
 // Frames become 16x16 PNG pictures with the hot spot in the theme file; a cursor whose
 // frames differ in hot spot, or that holds inverted pixels, gets the editor's data files
-// instead, which keep both. Every cursor must read as shapes, or nothing is extracted;
-// the error names the file.
-Result<ExtractedTheme> extract_theme_folder(const std::string& folder);
+// instead, which keep both. Every cursor must read as shapes (`fitting` as --fit says),
+// or nothing is extracted; the error names the file. Warnings of reading are added to
+// `read_warnings` as "FILE: warning: why".
+Result<ExtractedTheme> extract_theme_folder(const std::string& folder, Fitting fitting,
+                                            std::vector<std::string>& read_warnings);
 
 // Whether `folder` is one: it holds cursors/ or an install.inf.
 bool is_theme_folder(const std::string& folder);
