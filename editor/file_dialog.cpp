@@ -199,7 +199,9 @@ bool saveshape(platform::Machine& machine, EditorState& state, std::string& file
     if (is_yes(answer)) {
       const shape::CursorShape shape{state.shape.shapewords, state.shape.hotcol, state.shape.hotrow};
       // The write goes to a temporary file renamed over the old one: a failure keeps it.
-      saved = machine.files().replace_file(filename, shape::write_shape_file(*form, cursorname, shape));
+      saved = machine.files()
+                  .replace_file(filename, shape::write_shape_file(*form, cursorname, shape))
+                  .has_value();
     }
   }
   show(machine, 17, saved ? "FILE SAVED.." + blanks(18) : "SAVE ABORTED.." + blanks(16));

@@ -267,16 +267,19 @@ std::string write_in(int parent_fd, const std::string& parent, const std::string
 
 }  // namespace
 
-std::string write_folder(const std::string& parent, const std::string& name,
-                         std::span<const FolderEntry> entries, const FolderRules& rules) {
+base::Result<void> write_folder(const std::string& parent, const std::string& name,
+                                std::span<const FolderEntry> entries, const FolderRules& rules) {
   std::string parent_path = parent.empty() ? std::string() : parent;
   if (!parent_path.empty() && parent_path.back() != '/') parent_path += '/';
-  if (!is_plain_name(name)) return printable_name(parent_path + name) + ": not a name of one folder";
+  if (!is_plain_name(name))
+    return base::fail(printable_name(parent_path + name) + ": not a name of one folder");
   const int parent_fd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (parent_fd < 0) return printable_name(parent_path + name) + ": cannot write: " + std::strerror(errno);
+  if (parent_fd < 0)
+    return base::fail(printable_name(parent_path + name) + ": cannot write: " + std::strerror(errno));
   std::string why = write_in(parent_fd, parent_path, name, entries, rules);
   ::close(parent_fd);
-  return why;
+  if (!why.empty()) return base::fail(std::move(why));
+  return {};
 }
 
 }  // namespace files

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
+
 namespace files {
 
 struct FolderEntry {
@@ -33,9 +35,9 @@ struct FolderRules {
 
 // Writes the folder `name` inside `parent` (an existing folder, followed when it is a
 // link, as the user named it). Replaces an old folder of that name as the rules allow,
-// or a link; anything else there is refused. Returns an empty string on success, else one
-// line: the folder's name (escaped as printable_name does), a colon, and why.
-std::string write_folder(const std::string& parent, const std::string& name,
-                         std::span<const FolderEntry> entries, const FolderRules& rules);
+// or a link; anything else there is refused. A failure is one line: the folder's name
+// (escaped as printable_name does), a colon, and why.
+base::Result<void> write_folder(const std::string& parent, const std::string& name,
+                                std::span<const FolderEntry> entries, const FolderRules& rules);
 
 }  // namespace files

@@ -287,10 +287,16 @@ std::string put_in_place(std::vector<Plan>& plans, std::set<std::string>& direct
   return {};
 }
 
+// The reasons of this file's steps are lines, empty when the step went well.
+base::Result<void> outcome(std::string why) {
+  if (why.empty()) return {};
+  return base::fail(std::move(why));
+}
+
 }  // namespace
 
-std::vector<std::string> write_file_sets(std::span<const std::vector<FileToWrite>> sets,
-                                         const WriteRules& rules) {
+std::vector<base::Result<void>> write_file_sets(std::span<const std::vector<FileToWrite>> sets,
+                                                const WriteRules& rules) {
   std::vector<std::string> why(sets.size());
   std::vector<std::vector<Plan>> plans(sets.size());
   std::size_t regular = 0;
@@ -326,15 +332,18 @@ std::vector<std::string> write_file_sets(std::span<const std::vector<FileToWrite
     if (why[s].empty()) why[s] = put_in_place(plans[s], directories);
   }
   for (const std::string& directory : directories) sync_directory(directory);
-  return why;
+  std::vector<base::Result<void>> outcomes;
+  outcomes.reserve(why.size());
+  for (std::string& reason : why) outcomes.push_back(outcome(std::move(reason)));
+  return outcomes;
 }
 
-std::string write_files(std::span<const FileToWrite> files, const WriteRules& rules) {
+base::Result<void> write_files(std::span<const FileToWrite> files, const WriteRules& rules) {
   const std::vector<FileToWrite> set(files.begin(), files.end());
   return write_file_sets(std::span<const std::vector<FileToWrite>>(&set, 1), rules).front();
 }
 
-std::string write_file(const std::string& path, std::string_view bytes, const WriteRules& rules) {
+base::Result<void> write_file(const std::string& path, std::string_view bytes, const WriteRules& rules) {
   const FileToWrite file{path, bytes};
   return write_files(std::span<const FileToWrite>(&file, 1), rules);
 }

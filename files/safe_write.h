@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
+
 namespace files {
 
 enum class ReadOnly { refuse, replace };
@@ -44,17 +46,16 @@ struct FileToWrite {
 
 // Writes every file, or leaves every target as it was when one cannot be written (only a
 // failing rename part-way through a set leaves the files before it replaced). Files that
-// are not regular are written into after every temporary is complete. Returns an empty
-// string on success, else one line: the file's name (escaped as printable_name does), a
-// colon, and why.
-std::string write_files(std::span<const FileToWrite> files, const WriteRules& rules);
+// are not regular are written into after every temporary is complete. A failure is one
+// line: the file's name (escaped as printable_name does), a colon, and why.
+base::Result<void> write_files(std::span<const FileToWrite> files, const WriteRules& rules);
 
 // Writes each set as write_files does, with one flush of the disk for all of them: a set
 // that cannot be written is left as it was and the others are written still. Returns, for
 // each set in order, what write_files would.
-std::vector<std::string> write_file_sets(std::span<const std::vector<FileToWrite>> sets,
-                                         const WriteRules& rules);
+std::vector<base::Result<void>> write_file_sets(std::span<const std::vector<FileToWrite>> sets,
+                                                const WriteRules& rules);
 
-std::string write_file(const std::string& path, std::string_view bytes, const WriteRules& rules);
+base::Result<void> write_file(const std::string& path, std::string_view bytes, const WriteRules& rules);
 
 }  // namespace files

@@ -71,7 +71,8 @@
     for (const name of FS.readdir(path).filter((n) => n !== '.' && n !== '..').sort()) {
       const full = path + '/' + name, inside = prefix + '/' + name;
       const stat = FS.lstat(full);
-      if (FS.isLink(stat.mode)) entries.push({ path: inside, link: FS.readlink(full) });
+      // The link's own text: the file system's readlink resolves it to a whole path.
+      if (FS.isLink(stat.mode)) entries.push({ path: inside, link: FS.lookupPath(full, { follow: false }).node.link });
       else if (FS.isDir(stat.mode)) entries.push(...tree(full, inside));
       else entries.push({ path: inside, bytes: FS.readFile(full) });
     }
@@ -259,6 +260,8 @@
   async function start() {
     const [files, module] = await Promise.all([storedFiles(), loadGlyphtool()]);
     tool = module;
+    // For a person at the console, and the tests: glyphtool itself, as the panel calls it.
+    window.GlyphThemePanel = { glyphtool: glyphtool, FS: tool.FS };
     const FS = tool.FS;
     FS.mkdir('/in');
     for (const [name, bytes] of files) FS.writeFile('/in/' + name, bytes);

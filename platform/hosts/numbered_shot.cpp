@@ -44,35 +44,37 @@ std::filesystem::path numbered_name(const std::filesystem::path& folder, std::st
 
 }  // namespace
 
-std::variant<std::filesystem::path, std::string> save_numbered_shot(const std::filesystem::path& folder,
-                                                                    std::string_view program,
-                                                                    const std::vector<std::uint8_t>& frame) {
+base::Result<std::filesystem::path> save_numbered_shot(const std::filesystem::path& folder,
+                                                       std::string_view program,
+                                                       const std::vector<std::uint8_t>& frame) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error)
-    return "cannot make the folder " + files::printable_name(folder.string()) + ": " + error.message();
+    return base::fail("cannot make the folder " + files::printable_name(folder.string()) + ": " +
+                      error.message());
   long highest = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     highest = std::max(highest, shot_number(entry.path().filename().string(), program));
   }
   if (error)
-    return "cannot read the folder " + files::printable_name(folder.string()) + ": " + error.message();
+    return base::fail("cannot read the folder " + files::printable_name(folder.string()) + ": " +
+                      error.message());
   // The name is taken by creating the file exclusively: another program saving at the
   // same moment gets the next number, never the same file.
   for (long number = highest + 1;; ++number) {
     if (number > kMostShotNumber) {
-      return "no screenshot number is free in " + files::printable_name(folder.string()) + " (the last is " +
-             std::to_string(kMostShotNumber) + ")";
+      return base::fail("no screenshot number is free in " + files::printable_name(folder.string()) +
+                        " (the last is " + std::to_string(kMostShotNumber) + ")");
     }
     const std::filesystem::path path = numbered_name(folder, program, number);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) return "cannot write " + files::printable_name(path.string()) + ": " + std::strerror(errno);
+    if (fd < 0)
+      return base::fail("cannot write " + files::printable_name(path.string()) + ": " + std::strerror(errno));
     ::close(fd);
-    if (const std::string failure = write_png(path.string(), frame, Frame::kWidth, Frame::kHeight);
-        !failure.empty()) {
+    if (const auto written = write_png(path.string(), frame, Frame::kWidth, Frame::kHeight); !written) {
       std::filesystem::remove(path, error);
-      return failure;
+      return written.failure();
     }
     return path;
   }

@@ -7,15 +7,16 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "base/result.h"
 
 namespace platform {
 
 // Writes the 640x480 palette-index frame to the next free name in `folder` (created
 // when missing). Returns the file's path, or a one-line message saying what failed.
-std::variant<std::filesystem::path, std::string> save_numbered_shot(const std::filesystem::path& folder,
-                                                                    std::string_view program,
-                                                                    const std::vector<std::uint8_t>& frame);
+base::Result<std::filesystem::path> save_numbered_shot(const std::filesystem::path& folder,
+                                                       std::string_view program,
+                                                       const std::vector<std::uint8_t>& frame);
 
 }  // namespace platform

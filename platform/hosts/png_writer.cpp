@@ -59,14 +59,14 @@ std::optional<std::string> encode(const std::vector<std::uint8_t>& frame, int wi
 
 }  // namespace
 
-std::string write_png(const std::string& path, const std::vector<std::uint8_t>& frame, int width,
-                      int height) {
+base::Result<void> write_png(const std::string& path, const std::vector<std::uint8_t>& frame, int width,
+                             int height) {
   if (width <= 0 || height <= 0 ||
       frame.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
-    return files::printable_name(path) + ": the frame is smaller than the picture";
+    return base::fail(files::printable_name(path) + ": the frame is smaller than the picture");
   }
   const std::optional<std::string> bytes = encode(frame, width, height);
-  if (!bytes) return files::printable_name(path) + ": the PNG could not be made";
+  if (!bytes) return base::fail(files::printable_name(path) + ": the PNG could not be made");
   // Written whole or not at all, as every other output; a FIFO or a terminal is written into.
   return files::write_file(path, *bytes,
                            files::WriteRules{files::ReadOnly::replace, files::NotRegular::write_into, {}});

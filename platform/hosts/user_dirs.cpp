@@ -68,22 +68,22 @@ std::optional<std::filesystem::path> user_dir_from_file(std::string_view file_te
   return found;
 }
 
-std::variant<std::filesystem::path, std::string> home_dir() {
+base::Result<std::filesystem::path> home_dir() {
   // A HOME that is unset, empty or relative would put the user's folders at the root or
   // under whatever folder the program was started in.
   const std::filesystem::path home = environment("HOME");
   if (home.is_absolute()) return home;
   const std::filesystem::path listed = password_home();
   if (listed.is_absolute()) return listed;
-  return std::string("no home folder: HOME is not an absolute path and the password database names none");
+  return base::fail("no home folder: HOME is not an absolute path and the password database names none");
 }
 
-std::variant<std::filesystem::path, std::string> user_dir(std::string_view key, std::string_view fallback) {
+base::Result<std::filesystem::path> user_dir(std::string_view key, std::string_view fallback) {
   const std::string from_environment = environment(("XDG_" + std::string(key) + "_DIR").c_str());
   if (from_environment.starts_with("/")) return expand(from_environment, {}).value();
   const auto found_home = home_dir();
-  if (const auto* problem = std::get_if<std::string>(&found_home)) return *problem;
-  const std::filesystem::path home = std::get<std::filesystem::path>(found_home);
+  if (!found_home) return found_home.failure();
+  const std::filesystem::path home = *found_home;
   if (!from_environment.empty()) {
     if (auto path = expand(from_environment, home)) return *path;
   }
@@ -98,11 +98,11 @@ std::variant<std::filesystem::path, std::string> user_dir(std::string_view key, 
   return home / fallback;
 }
 
-std::variant<std::filesystem::path, std::string> pictures_dir() { return user_dir("PICTURES", "Pictures"); }
+base::Result<std::filesystem::path> pictures_dir() { return user_dir("PICTURES", "Pictures"); }
 
-std::variant<std::filesystem::path, std::string> user_files_dir() {
+base::Result<std::filesystem::path> user_files_dir() {
   auto documents = user_dir("DOCUMENTS", "Documents");
-  if (auto* path = std::get_if<std::filesystem::path>(&documents)) *path /= "GLYPHWRANGLER";
+  if (documents) *documents /= "GLYPHWRANGLER";
   return documents;
 }
 

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "base/result.h"
 
 namespace platform {
 
@@ -18,19 +19,19 @@ std::optional<std::filesystem::path> user_dir_from_file(std::string_view file_te
 
 // The user's home folder: HOME when it is an absolute path, else the one the password
 // database names for the user; a one-line message when neither is absolute.
-std::variant<std::filesystem::path, std::string> home_dir();
+base::Result<std::filesystem::path> home_dir();
 
 // The user's folder for `key` ("PICTURES", "DOCUMENTS"): the environment's
 // XDG_<key>_DIR when set, else the user-dirs file's line, else HOME/`fallback`.
 // Reads HOME and XDG_CONFIG_HOME; nothing is created. A one-line message when the
 // folder depends on a home folder there is none of.
-std::variant<std::filesystem::path, std::string> user_dir(std::string_view key, std::string_view fallback);
+base::Result<std::filesystem::path> user_dir(std::string_view key, std::string_view fallback);
 
 // Where screenshots go: the pictures folder (~/Pictures when none is set).
-std::variant<std::filesystem::path, std::string> pictures_dir();
+base::Result<std::filesystem::path> pictures_dir();
 
 // The folder a menu launch works in: GLYPHWRANGLER in the documents folder
 // (~/Documents/GLYPHWRANGLER when none is set).
-std::variant<std::filesystem::path, std::string> user_files_dir();
+base::Result<std::filesystem::path> user_files_dir();
 
 }  // namespace platform

@@ -128,15 +128,17 @@ std::vector<std::string> DosFiles::list(std::string_view pattern, std::size_t li
   return names;
 }
 
-bool DosFiles::replace_file(std::string_view name, std::string_view bytes) {
-  if (!plain_file_name(name)) return false;
+base::Result<void> DosFiles::replace_file(std::string_view name, std::string_view bytes) {
+  if (!plain_file_name(name)) return base::fail("not a DOS file name");
   // An existing file is replaced under its own spelling. Any other entry of the name (a
   // FIFO, a device, a link that leads nowhere, a directory) is taken as the target too,
   // so that the safe write refuses it rather than putting a file in its place.
   const std::string target = find(name).value_or(find_entry(name, Entries::any).value_or(std::string(name)));
   const files::WriteRules rules{files::ReadOnly::replace, files::NotRegular::refuse, {}};
-  if (!files::write_file((directory_ / target).string(), bytes, rules).empty()) return false;
-  return !after_write_ || after_write_();
+  if (auto written = files::write_file((directory_ / target).string(), bytes, rules); !written)
+    return written;
+  if (after_write_ && !after_write_()) return base::fail("the folder could not be kept after the write");
+  return {};
 }
 
 std::optional<std::string> DosFiles::read_file(std::string_view name) const {

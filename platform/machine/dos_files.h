@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
+
 namespace platform {
 
 // DOS wildcard match of an 8.3 name: "*" fills the rest of the name or the extension
@@ -34,8 +36,8 @@ class DosFiles {
   // bytes go to a temporary file beside it (created anew under a name nobody can plant)
   // that is flushed and renamed over the old one, so a failed write keeps the old file.
   // An entry of that name that is no regular file (a FIFO, a device, a link that leads
-  // nowhere, a directory) is left alone. Returns false when the file was not written.
-  bool replace_file(std::string_view name, std::string_view bytes);
+  // nowhere, a directory) is left alone. A failure says why the file was not written.
+  base::Result<void> replace_file(std::string_view name, std::string_view bytes);
 
   // No shape file comes near this size; GET reads no more of a file than this.
   static constexpr std::size_t kLargestShapeFile = 64 * 1024;

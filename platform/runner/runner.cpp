@@ -64,9 +64,9 @@ std::optional<std::string> read_script(const std::string& path, std::string& pro
 // program's own status.
 int write_end_shot(const std::string& path, const std::vector<std::uint8_t>& frame, std::string_view name,
                    int status) {
-  const std::string why = write_png(path, frame, Frame::kWidth, Frame::kHeight);
-  if (why.empty()) return status;
-  std::cerr << name << ": screenshot " << why << "\n";
+  const auto written = write_png(path, frame, Frame::kWidth, Frame::kHeight);
+  if (written) return status;
+  std::cerr << name << ": screenshot " << written.error() << "\n";
   return kShotFailedStatus;
 }
 
@@ -76,8 +76,8 @@ std::variant<std::filesystem::path, std::string> working_folder(const RunOptions
   std::error_code error;
   if (options.user_dir) {
     const auto found = user_files_dir();
-    if (const auto* problem = std::get_if<std::string>(&found)) return "--user-dir: " + *problem;
-    const std::filesystem::path folder = std::get<std::filesystem::path>(found);
+    if (!found) return "--user-dir: " + found.error();
+    const std::filesystem::path folder = *found;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {
       return "cannot make the folder " + files::printable_name(folder.string()) +

@@ -21,12 +21,11 @@ import browser_test
 import devtools
 
 # The arrow's data file as the editor writes it, the base of the test's shapes.
-ARROW = ("GLYPHWRANGLER DATA FILE -- 1993 QUORBLEWICK\r\narrow\r\n1\r\n1\r\n" +
-         "".join("&h%04X\r\n" % w for w in
-                 [0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF, 0x00FF, 0x007F,
-                  0x003F, 0x001F, 0x01FF, 0x10FF, 0x30FF, 0xF87F, 0xF87F, 0xFC7F,
-                  0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00, 0x7E00, 0x7F00,
-                  0x7F80, 0x7C00, 0x6C00, 0x4600, 0x0600, 0x0300, 0x0300, 0x0000]))
+ARROW = "\r\n".join(["GLYPHWRANGLER DATA FILE -- 1993 QUORBLEWICK", "", "data for cursor 'arrow'", "1,2",
+                     "&h9FFF,&h8FFF,&h87FF,&h83FF,&h81FF,&h80FF,&h807F,&h803F",
+                     "&h801F,&h800F,&h80FF,&h887F,&hBC7F,&hFC3F,&hFE1F,&hFE0F",
+                     "&h0000,&h2000,&h3000,&h3800,&h3C00,&h3E00,&h3F00,&h3F80",
+                     "&h3FC0,&h3E00,&h3600,&h2300,&h0100,&h0180,&h00C0,&h0000"]) + "\r\n"
 
 
 def glyphtool(*args, cwd=None):
@@ -117,7 +116,7 @@ class ThemePanel(browser_test.BrowserCase):
 
         downloads = os.path.join(self.scratch, "downloads")
         os.mkdir(downloads)
-        self.browser.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+        self.browser.send("Page.setDownloadBehavior", behavior="allow", downloadPath=downloads)
         self.open_panel()
         for file, cursor in self.CHOICES.items():
             self.choose(file, cursor)
@@ -178,12 +177,12 @@ class ThemePanel(browser_test.BrowserCase):
         self.open_panel()
         cursor = self.browser.evaluate(
             "getComputedStyle(document.querySelector('#theme-cursors tbody tr')).cursor")
-        # The arrow's hot spot is its tip, the top-left pixel, at 32 px too.
-        self.assertRegex(cursor, r'^url\("blob:[^"]+"\) 0 0, auto$')
+        # The arrow's hot spot, hotcol 2 and hotrow 1, is pixel 1,0 at 16 and 2,0 at 32.
+        self.assertRegex(cursor, r'^url\("blob:[^"]+"\) 2 0, auto$')
         pictures = self.browser.evaluate("[...document.querySelectorAll('#theme-cursors img')].map("
                                          "i => [i.alt, i.naturalWidth])")
         self.assertEqual(sorted({alt.split(" on ")[0]: width for alt, width in pictures}.items()),
-                         [("left_ptr at 16 px", 16), ("left_ptr at 24 px", 24), ("left_ptr at 48 px", 48)])
+                         [("arrow at 16 px", 16), ("arrow at 24 px", 24), ("arrow at 48 px", 48)])
 
 
 def load_with_libxcursor(path, theme, names, sizes):
@@ -212,5 +211,5 @@ def load_with_libxcursor(path, theme, names, sizes):
 
 
 if __name__ == "__main__":
-    browser_test.BINDIR, browser_test.SITEDIR = sys.argv[1], sys.argv[2]
+    browser_test.BINDIR, browser_test.SITEDIR = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     unittest.main(argv=[sys.argv[0]] + sys.argv[3:])

@@ -49,10 +49,10 @@ int animate_command(const Options& o, std::ostream& standard_output, std::ostrea
                        << " (xcursor cannot hold inverted pixels)\n";
     bytes = write_xcursor_animation(plain, o.xcursor_sizes);
   }
-  if (const std::string why = write_output_files(
+  if (const auto written = write_output_files(
           {{out, std::move(bytes)}}, o.force ? ReadOnly::Replace : ReadOnly::Refuse, standard_output);
-      !why.empty()) {
-    err << "glyphtool: " << why << "\n";
+      !written) {
+    err << "glyphtool: " << written.error() << "\n";
     return kExitFailure;
   }
   return kExitOk;

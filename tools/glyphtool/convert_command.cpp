@@ -76,10 +76,10 @@ bool write_pending(std::vector<std::vector<OutputFile>>& pending, const Options&
   const ReadOnly read_only = o.force ? ReadOnly::Replace : ReadOnly::Refuse;
   // With --out-dir the names are made up here: whatever is planted under them is never
   // written into.
-  for (const std::string& why :
+  for (const Result<void>& written :
        o.out_dir ? write_made_up_file_sets(pending, read_only) : write_file_sets(pending, read_only)) {
-    if (why.empty()) continue;
-    err << "glyphtool: " << why << "\n";
+    if (written) continue;
+    err << "glyphtool: " << written.error() << "\n";
     all_written = false;
   }
   pending.clear();
@@ -100,8 +100,8 @@ int convert_command(const Options& o, std::ostream& out_stream, std::ostream& er
     }
     jobs.push_back({o.files[0], out, *form});
   } else {
-    if (const std::string why = make_directory(*o.out_dir); !why.empty()) {
-      err << "glyphtool: " << why << "\n";
+    if (const auto written = make_directory(*o.out_dir); !written) {
+      err << "glyphtool: " << written.error() << "\n";
       return kExitFailure;
     }
     std::string dir = *o.out_dir;

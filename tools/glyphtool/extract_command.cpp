@@ -55,13 +55,12 @@ int extract_theme(const Options& o, std::ostream& err) {
   std::vector<OutputFile> files = theme->pictures;
   for (OutputFile& file : files) file.path = dir + file.path;
   files.push_back({dir + "theme.txt", write_theme_file(theme->theme)});
-  if (const std::string why = make_directory(*o.out_dir); !why.empty()) {
-    err << "glyphtool: " << why << "\n";
+  if (const auto written = make_directory(*o.out_dir); !written) {
+    err << "glyphtool: " << written.error() << "\n";
     return kExitFailure;
   }
-  if (const std::string why = write_files(files, o.force ? ReadOnly::Replace : ReadOnly::Refuse);
-      !why.empty()) {
-    err << "glyphtool: " << why << "\n";
+  if (const auto written = write_files(files, o.force ? ReadOnly::Replace : ReadOnly::Refuse); !written) {
+    err << "glyphtool: " << written.error() << "\n";
     return kExitFailure;
   }
   return kExitOk;
@@ -143,15 +142,15 @@ int extract_command(const Options& o, std::ostream& err) {
                      << " pixel(s) hold a colour brighter than their alpha; the rebuilt file differs there\n";
   files.push_back({dir + base + ".cfg", write_xcursorgen_config(lines)});
 
-  if (const std::string why = make_directory(*o.out_dir); !why.empty()) {
-    err << "glyphtool: " << why << "\n";
+  if (const auto written = make_directory(*o.out_dir); !written) {
+    err << "glyphtool: " << written.error() << "\n";
     return kExitFailure;
   }
   // The names are made up here, so whatever is planted under them is never written into.
-  if (const std::string why =
+  if (const auto written =
           write_made_up_file_sets({std::move(files)}, o.force ? ReadOnly::Replace : ReadOnly::Refuse).front();
-      !why.empty()) {
-    err << "glyphtool: " << why << "\n";
+      !written) {
+    err << "glyphtool: " << written.error() << "\n";
     return kExitFailure;
   }
   return kExitOk;

@@ -27,10 +27,10 @@ int render_command(const Options& o, std::ostream& standard_output, std::ostream
     err << "glyphtool: " << printable_name(out) << ": " << bytes.error() << "\n";
     return kExitFailure;
   }
-  if (const std::string why = write_output_files(
-          {{out, *bytes}}, o.force ? ReadOnly::Replace : ReadOnly::Refuse, standard_output);
-      !why.empty()) {
-    err << "glyphtool: " << why << "\n";
+  if (const auto written = write_output_files({{out, *bytes}}, o.force ? ReadOnly::Replace : ReadOnly::Refuse,
+                                              standard_output);
+      !written) {
+    err << "glyphtool: " << written.error() << "\n";
     return kExitFailure;
   }
   return kExitOk;

@@ -55,10 +55,10 @@ int sheet_command(const Options& o, std::ostream& out, std::ostream& err) {
     err << "glyphtool: " << printable_name(*o.out) << ": the PNG could not be made\n";
     return kExitFailure;
   }
-  if (const std::string why =
+  if (const auto written =
           write_output_files({{*o.out, *png}}, o.force ? ReadOnly::Replace : ReadOnly::Refuse, out);
-      !why.empty()) {
-    err << "glyphtool: " << why << "\n";
+      !written) {
+    err << "glyphtool: " << written.error() << "\n";
     return kExitFailure;
   }
   return kExitOk;

@@ -25,7 +25,7 @@ std::vector<std::string> theme_folder_names(const ThemePlan& plan) {
 }
 
 // The theme folder `parent`/NAME written whole, in place of the old one in one step.
-std::string write_theme(const std::string& parent, const std::string& name, const ThemePlan& plan) {
+Result<void> write_theme(const std::string& parent, const std::string& name, const ThemePlan& plan) {
   std::vector<OutputLink> links;
   links.reserve(plan.links.size());
   for (const ThemeLink& link : plan.links) links.push_back({link.path, link.target});
@@ -123,10 +123,10 @@ int theme_command(const Options& o, std::ostream& out, std::ostream& err) {
   if (o.out) folders.push_back(*o.out + "/" + *o.name);
   if (places) folders.push_back(places->data_icons + "/" + *o.name);
   for (const std::string& folder : folders)
-    if (const std::string why =
+    if (const auto written =
             write_theme(folder.substr(0, folder.size() - o.name->size() - 1), *o.name, *plan);
-        !why.empty()) {
-      err << "glyphtool: " << why << "\n";
+        !written) {
+      err << "glyphtool: " << written.error() << "\n";
       return kExitFailure;
     }
   if (!places) return kExitOk;

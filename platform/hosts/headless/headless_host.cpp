@@ -103,8 +103,8 @@ void HeadlessHost::take_snapshot(std::string name) {
   }
   if (write_files_ && ends_with_png(name)) {
     // The run goes on; the missing picture must not pass unnoticed.
-    if (const std::string why = write_png(name, snapshot.frame, Frame::kWidth, Frame::kHeight); !why.empty())
-      std::cerr << "screenshot " << why << "\n";
+    if (const auto written = write_png(name, snapshot.frame, Frame::kWidth, Frame::kHeight); !written)
+      std::cerr << "screenshot " << written.error() << "\n";
   }
   snapshot.name = std::move(name);
   snapshots_.push_back(std::move(snapshot));

@@ -21,6 +21,7 @@
 #include "files/printable_name.h"
 #include "platform/hosts/button_pacing.h"
 #include "platform/hosts/numbered_shot.h"
+#include "platform/hosts/sdl/held_stderr.h"
 #include "platform/hosts/sdl/sdl_audio.h"
 #include "platform/hosts/sdl/sdl_event_wait.h"
 #include "platform/hosts/sdl/sdl_keys.h"
@@ -53,7 +54,11 @@ class SdlVideo {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // A click on the window counts even when it also gives the window the focus.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // A driver's own lines while SDL looks for a display are passed on only when a
+    // window can be opened; otherwise the program's one line says why.
+    HeldStderr held;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      held.end(false);
       throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
     // SDL falls back to drivers that show nothing when there is no display; a window
@@ -64,6 +69,7 @@ class SdlVideo {
     if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
         (asked == nullptr || std::strcmp(asked, driver) != 0)) {
       SDL_Quit();
+      held.end(false);
       throw std::runtime_error("cannot open a window: no display");
     }
   }
@@ -297,15 +303,12 @@ void SdlHost::save_screenshot() {
   // In the pictures folder, never the program's own: its file lists would show it.
   const auto folder = pictures_dir();
   std::string line;
-  if (const auto* problem = std::get_if<std::string>(&folder)) {
-    line = "no screenshot: " + *problem;
+  if (!folder) {
+    line = "no screenshot: " + folder.error();
   } else {
-    const auto saved = save_numbered_shot(std::get<std::filesystem::path>(folder), program_, window_.frame());
-    if (const auto* path = std::get_if<std::filesystem::path>(&saved)) {
-      line = "screenshot saved as " + files::printable_name(path->string());
-    } else {
-      line = "no screenshot: " + std::get<std::string>(saved);
-    }
+    const auto saved = save_numbered_shot(*folder, program_, window_.frame());
+    line = saved ? "screenshot saved as " + files::printable_name(saved->string())
+                 : "no screenshot: " + saved.error();
   }
   std::fprintf(stderr, "%s: %s\n", program_.c_str(), line.c_str());
   // The title says it too, for a few seconds: a window started from a menu has no

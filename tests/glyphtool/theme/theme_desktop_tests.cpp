@@ -16,30 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::run_tool;
 
-// Sets an environment variable for one scope (unset when `value` is null).
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr)
-      ::setenv(name, value, 1);
-    else
-      ::unsetenv(name);
-  }
-  ~ScopedVariable() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 // A data file of one black pixel at (x, y), the hot spot on it ("lone" is no standard
 // name, so the file names the cursor).
 std::string lone_pixel(int x, int y) {
@@ -161,8 +137,8 @@ TEST(ThemeDesktop, InstallGoesToTheDataHomeWithALinkInDotIconsWhereTheNameIsFree
   Inputs in;
   const std::string home = in / "home";
   fs::create_directories(home);
-  const ScopedVariable h("HOME", home.c_str());
-  const ScopedVariable d("XDG_DATA_HOME", nullptr);
+  const testing::ScopedVariable h("HOME", home.c_str());
+  const testing::ScopedVariable d("XDG_DATA_HOME", nullptr);
   const auto r = run_tool({"theme", "--name", "Glyph", "--install", in / "LEFT_PTR.TXT"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
@@ -196,9 +172,9 @@ TEST(ThemeDesktop, InstallRefusesTheNamesOfIconThemesAndDefault) {
   fs::create_directories(in.dir.path() / "share/icons/OldCursors");
   testing::write_bytes(in / "share/icons/OldCursors/index.theme", "[Icon Theme]\nName=Old\n");
   fs::create_directories(home);
-  const ScopedVariable h("HOME", home.c_str());
-  const ScopedVariable d("XDG_DATA_HOME", nullptr);
-  const ScopedVariable dirs("XDG_DATA_DIRS", (in / "share").c_str());
+  const testing::ScopedVariable h("HOME", home.c_str());
+  const testing::ScopedVariable d("XDG_DATA_HOME", nullptr);
+  const testing::ScopedVariable dirs("XDG_DATA_DIRS", (in / "share").c_str());
   for (const std::string name : {"default", "hicolor", "Adwaita", "Papirus"}) {
     const auto r = run_tool({"theme", "--name", name, "--install", "--force", in / "LEFT_PTR.TXT"});
     EXPECT_EQ(r.status, 1) << name;

@@ -230,15 +230,13 @@ TEST(ThemeCommand, NothingIsWrittenWhenAnInputFailsOrTwoCursorsShareAName) {
 
 TEST(ThemeCommand, InstallPutsTheThemeInTheUserIconFolderAndSaysHowToSelectIt) {
   ThemeInputs in;
-  const char* old_data = std::getenv("XDG_DATA_HOME");
-  const std::string saved = old_data ? old_data : "";
-  ::setenv("XDG_DATA_HOME", (in / "data").c_str(), 1);
+  fs::create_directories(in.dir.path() / "home");
+  const testing::ScopedVariable home("HOME", (in / "home").c_str());
+  const testing::ScopedVariable data("XDG_DATA_HOME", (in / "data").c_str());
   const auto r = run_tool({"theme", "--name", "Glyph", "--install", in / "LEFT_PTR.TXT"});
-  if (old_data)
-    ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
-  else
-    ::unsetenv("XDG_DATA_HOME");
   ASSERT_EQ(r.status, 0) << r.err;
+  // A data home outside the home is linked to all the same, relative.
+  EXPECT_EQ(fs::read_symlink(in.dir.path() / "home/.icons/Glyph").string(), "../../data/icons/Glyph");
   EXPECT_TRUE(fs::is_regular_file(in.dir.path() / "data/icons/Glyph/cursors/left_ptr"));
   EXPECT_TRUE(fs::is_regular_file(in.dir.path() / "data/icons/Glyph/index.theme"));
   EXPECT_NE(r.out.find("XCURSOR_THEME=Glyph"), std::string::npos) << r.out;

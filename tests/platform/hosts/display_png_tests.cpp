@@ -40,7 +40,8 @@ TEST(PngWriter, EveryPaletteIndexBecomesItsColour) {
   for (int i = 0; i < 16; ++i) frame[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
   frame[479 * 640] = 15;  // bottom-left pixel
   frame.back() = 1;
-  ASSERT_EQ(write_png(path, frame, 640, 480), "");
+  const auto written = write_png(path, frame, 640, 480);
+  ASSERT_TRUE(written) << written.error();
 
   int width = 0;
   int height = 0;
@@ -57,10 +58,10 @@ TEST(PngWriter, EveryPaletteIndexBecomesItsColour) {
 
 TEST(PngWriter, ReportsFailure) {
   const std::vector<std::uint8_t> frame(640 * 480, 0);
-  EXPECT_EQ(write_png("no-such-directory/x.png", frame, 640, 480),
+  EXPECT_EQ(write_png("no-such-directory/x.png", frame, 640, 480).error(),
             "no-such-directory/x.png: cannot write: No such file or directory");
   const std::string path = (std::filesystem::temp_directory_path() / "display_png_short.png").string();
-  EXPECT_NE(write_png(path, std::vector<std::uint8_t>(100, 0), 640, 480), "");
+  EXPECT_FALSE(write_png(path, std::vector<std::uint8_t>(100, 0), 640, 480));
 }
 
 }  // namespace

@@ -48,12 +48,15 @@ TEST(UserDirs, EnvironmentThenFileThenFallback) {
   setenv("HOME", home.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
   unsetenv("XDG_PICTURES_DIR");
-  using Found = std::variant<std::filesystem::path, std::string>;
-  EXPECT_EQ(pictures_dir(), Found(home / "Pictures"));
+  const auto pictures = [] {
+    const auto found = pictures_dir();
+    return found ? *found : std::filesystem::path("failed: " + found.error());
+  };
+  EXPECT_EQ(pictures(), home / "Pictures");
   std::ofstream(home / "config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Shots\"\n";
-  EXPECT_EQ(pictures_dir(), Found(home / "Shots"));
+  EXPECT_EQ(pictures(), home / "Shots");
   setenv("XDG_PICTURES_DIR", "/elsewhere", 1);
-  EXPECT_EQ(pictures_dir(), Found(std::filesystem::path("/elsewhere")));
+  EXPECT_EQ(pictures(), std::filesystem::path("/elsewhere"));
   unsetenv("XDG_PICTURES_DIR");
   unsetenv("XDG_CONFIG_HOME");
   setenv("HOME", saved_home.c_str(), 1);
@@ -77,11 +80,11 @@ TEST(UserDirs, HomeNotAbsoluteIsTakenFromThePasswordDatabase) {
       setenv("HOME", home, 1);
     }
     const auto found = home_dir();
-    ASSERT_TRUE(std::holds_alternative<std::filesystem::path>(found)) << (home ? home : "(unset)");
-    EXPECT_EQ(std::get<std::filesystem::path>(found), listed) << (home ? home : "(unset)");
+    ASSERT_TRUE(found) << (home ? home : "(unset)");
+    EXPECT_EQ(*found, listed) << (home ? home : "(unset)");
     const auto files = user_files_dir();
-    ASSERT_TRUE(std::holds_alternative<std::filesystem::path>(files));
-    EXPECT_TRUE(std::get<std::filesystem::path>(files).is_absolute());
+    ASSERT_TRUE(files);
+    EXPECT_TRUE(files->is_absolute());
   }
   setenv("HOME", saved_home.c_str(), 1);
 }
@@ -99,8 +102,8 @@ TEST(NumberedShot, EachShotTakesANewNumberAndNothingIsReplaced) {
 
   // The folder is made; the first shot is number 1 and a real PNG.
   auto first = save_numbered_shot(folder, "tessaly", frame);
-  ASSERT_TRUE(std::holds_alternative<std::filesystem::path>(first)) << std::get<std::string>(first);
-  EXPECT_EQ(std::get<std::filesystem::path>(first), folder / "tessaly-001.png");
+  ASSERT_TRUE(first) << first.error();
+  EXPECT_EQ(*first, folder / "tessaly-001.png");
   const std::string first_bytes = file_bytes(folder / "tessaly-001.png");
   EXPECT_EQ(first_bytes.substr(1, 3), "PNG");
 
@@ -109,8 +112,8 @@ TEST(NumberedShot, EachShotTakesANewNumberAndNothingIsReplaced) {
   std::ofstream(folder / "varnimo-090.png") << "other program";
   std::ofstream(folder / "tessaly-x.png") << "no number";
   auto next = save_numbered_shot(folder, "tessaly", frame);
-  ASSERT_TRUE(std::holds_alternative<std::filesystem::path>(next));
-  EXPECT_EQ(std::get<std::filesystem::path>(next), folder / "tessaly-042.png");
+  ASSERT_TRUE(next) << next.error();
+  EXPECT_EQ(*next, folder / "tessaly-042.png");
   EXPECT_EQ(file_bytes(folder / "tessaly-041.png"), "kept");
   EXPECT_EQ(file_bytes(folder / "tessaly-001.png"), first_bytes);
 
@@ -119,17 +122,18 @@ TEST(NumberedShot, EachShotTakesANewNumberAndNothingIsReplaced) {
   std::ofstream(folder / "tessaly-9223372036854775807.png") << "planted";
   std::ofstream(folder / "tessaly-1000000.png") << "planted";
   auto past_bound = save_numbered_shot(folder, "tessaly", frame);
-  ASSERT_TRUE(std::holds_alternative<std::filesystem::path>(past_bound));
-  EXPECT_EQ(std::get<std::filesystem::path>(past_bound), folder / "tessaly-043.png");
+  ASSERT_TRUE(past_bound) << past_bound.error();
+  EXPECT_EQ(*past_bound, folder / "tessaly-043.png");
   std::ofstream(folder / "tessaly-999999.png") << "planted";
   auto full = save_numbered_shot(folder, "tessaly", frame);
-  ASSERT_TRUE(std::holds_alternative<std::string>(full));
-  EXPECT_NE(std::get<std::string>(full).find("no screenshot number is free"), std::string::npos);
+  ASSERT_FALSE(full);
+  EXPECT_NE(full.error().find("no screenshot number is free"), std::string::npos);
 
   // A folder that cannot be made is a message, not a crash.
   std::ofstream(folder.parent_path() / "plain") << "a file";
   auto failed = save_numbered_shot(folder.parent_path() / "plain" / "Pictures", "tessaly", frame);
-  EXPECT_TRUE(std::holds_alternative<std::string>(failed));
+  EXPECT_FALSE(failed);
+  EXPECT_NE(failed.error().find("cannot make the folder"), std::string::npos) << failed.error();
   std::filesystem::remove_all(folder.parent_path());
 }
 

@@ -161,7 +161,7 @@ TEST_F(DosFilesTest, WriteFailingHalfWayKeepsTheOldFile) {
   write("ARROW.TXT", "old");
   DosFiles files(dir_);
   // The file size limit makes the write itself fail, even for root.
-  bool written = true;
+  base::Result<void> written;
   {
     const testing::FileSizeLimit limit(1000);
     ASSERT_TRUE(limit.in_force());
@@ -169,6 +169,7 @@ TEST_F(DosFilesTest, WriteFailingHalfWayKeepsTheOldFile) {
   }
 
   EXPECT_FALSE(written);
+  EXPECT_NE(written.error().find("ARROW.TXT"), std::string::npos) << written.error();
   EXPECT_EQ(content("ARROW.TXT"), "old");
   EXPECT_EQ(on_disk(), std::vector<std::string>{"ARROW.TXT"});  // no temporary file left
 }

@@ -94,12 +94,12 @@ std::vector<files::FileToWrite> to_write(const std::vector<OutputFile>& files) {
 
 }  // namespace
 
-std::string write_files(const std::vector<OutputFile>& files, ReadOnly read_only) {
+Result<void> write_files(const std::vector<OutputFile>& files, ReadOnly read_only) {
   return files::write_files(to_write(files), write_rules(read_only));
 }
 
-std::string write_output_files(const std::vector<OutputFile>& files, ReadOnly read_only,
-                               std::ostream& standard_output) {
+Result<void> write_output_files(const std::vector<OutputFile>& files, ReadOnly read_only,
+                                std::ostream& standard_output) {
   std::vector<OutputFile> on_disk;
   for (const OutputFile& file : files) {
     if (is_standard_stream(file.path))
@@ -107,42 +107,43 @@ std::string write_output_files(const std::vector<OutputFile>& files, ReadOnly re
     else
       on_disk.push_back(file);
   }
-  return on_disk.empty() ? std::string() : write_files(on_disk, read_only);
+  if (on_disk.empty()) return {};
+  return write_files(on_disk, read_only);
 }
 
-std::vector<std::string> write_file_sets(const std::vector<std::vector<OutputFile>>& sets,
-                                         ReadOnly read_only) {
+std::vector<Result<void>> write_file_sets(const std::vector<std::vector<OutputFile>>& sets,
+                                          ReadOnly read_only) {
   std::vector<std::vector<files::FileToWrite>> targets;
   targets.reserve(sets.size());
   for (const std::vector<OutputFile>& set : sets) targets.push_back(to_write(set));
   return files::write_file_sets(targets, write_rules(read_only));
 }
 
-std::vector<std::string> write_made_up_file_sets(const std::vector<std::vector<OutputFile>>& sets,
-                                                 ReadOnly read_only) {
+std::vector<Result<void>> write_made_up_file_sets(const std::vector<std::vector<OutputFile>>& sets,
+                                                  ReadOnly read_only) {
   std::vector<std::vector<files::FileToWrite>> targets;
   targets.reserve(sets.size());
   for (const std::vector<OutputFile>& set : sets) targets.push_back(to_write(set));
   return files::write_file_sets(targets, write_rules(read_only, files::OutputName::made_up));
 }
 
-std::string write_folder(const std::string& parent, const std::string& name,
-                         const std::vector<OutputFile>& files, const std::vector<OutputLink>& links,
-                         const std::vector<std::string>& replaceable, std::string_view foreign_why) {
+Result<void> write_folder(const std::string& parent, const std::string& name,
+                          const std::vector<OutputFile>& files, const std::vector<OutputLink>& links,
+                          const std::vector<std::string>& replaceable, std::string_view foreign_why) {
   std::vector<files::FolderEntry> entries;
   entries.reserve(files.size() + links.size());
   for (const OutputFile& file : files) entries.push_back({file.path, file.bytes, {}});
   for (const OutputLink& link : links) entries.push_back({link.path, {}, link.target});
   const std::vector<std::string_view> names(replaceable.begin(), replaceable.end());
   std::vector<std::string> made;
-  if (std::string why = make_directory(parent, &made); !why.empty()) return why;
-  std::string why = files::write_folder(parent, name, entries, {names, foreign_why});
-  if (!why.empty())
+  if (Result<void> made_parent = make_directory(parent, &made); !made_parent) return made_parent;
+  Result<void> written = files::write_folder(parent, name, entries, {names, foreign_why});
+  if (!written)
     for (auto folder = made.rbegin(); folder != made.rend(); ++folder) ::rmdir(folder->c_str());
-  return why;
+  return written;
 }
 
-std::string make_directory(const std::string& path, std::vector<std::string>* made) {
+Result<void> make_directory(const std::string& path, std::vector<std::string>* made) {
   if (is_directory(path)) return {};
   // The folders missing, innermost first, so that the caller may remove them again.
   std::vector<std::string> missing;
@@ -153,7 +154,7 @@ std::string make_directory(const std::string& path, std::vector<std::string>* ma
   }
   std::error_code error;
   std::filesystem::create_directories(path, error);
-  if (error) return files::printable_name(path) + ": cannot create the directory: " + error.message();
+  if (error) return fail(files::printable_name(path) + ": cannot create the directory: " + error.message());
   if (made != nullptr) made->assign(missing.rbegin(), missing.rend());
   return {};
 }

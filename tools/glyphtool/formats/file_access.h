@@ -33,26 +33,26 @@ enum class ReadOnly { Refuse, Replace };  // Replace: --force
 // Writes all files or none (a failed rename of a later file leaves the earlier ones),
 // each through a flushed temporary renamed over it; a replaced file keeps its mode and
 // group. A FIFO, device or terminal (or a link to one) is written into as it is. A
-// read-only file is refused unless `read_only` says Replace. Returns an empty string on
-// success, else a one-line reason naming the file, escaped.
-std::string write_files(const std::vector<OutputFile>& files, ReadOnly read_only = ReadOnly::Refuse);
+// read-only file is refused unless `read_only` says Replace. A failure is a one-line
+// reason naming the file, escaped.
+Result<void> write_files(const std::vector<OutputFile>& files, ReadOnly read_only = ReadOnly::Refuse);
 
 // Writes each set of files as write_files does, the disk flushed once for all of them: a
 // set that cannot be written keeps its old files and the other sets are written. Returns
-// a reason, or an empty string, for each set in order.
-std::vector<std::string> write_file_sets(const std::vector<std::vector<OutputFile>>& sets,
-                                         ReadOnly read_only = ReadOnly::Refuse);
+// each set's outcome in order.
+std::vector<Result<void>> write_file_sets(const std::vector<std::vector<OutputFile>>& sets,
+                                          ReadOnly read_only = ReadOnly::Refuse);
 
 // As write_files, except that a file named "-" goes to `standard_output` (whose failure
 // the caller finds in the stream's state).
-std::string write_output_files(const std::vector<OutputFile>& files, ReadOnly read_only,
-                               std::ostream& standard_output);
+Result<void> write_output_files(const std::vector<OutputFile>& files, ReadOnly read_only,
+                                std::ostream& standard_output);
 
 // Writes each file as write_files does, but the names are ones glyphtool made up inside a
 // folder the user named (extract, convert --out-dir): an entry there is never followed,
 // a link is replaced whatever it leads to, and a FIFO, device or socket is refused.
-std::vector<std::string> write_made_up_file_sets(const std::vector<std::vector<OutputFile>>& sets,
-                                                 ReadOnly read_only = ReadOnly::Refuse);
+std::vector<Result<void>> write_made_up_file_sets(const std::vector<std::vector<OutputFile>>& sets,
+                                                  ReadOnly read_only = ReadOnly::Refuse);
 
 // A symbolic link inside a folder written whole: `path` relative to the folder, `target`
 // relative to the link's own folder.
@@ -65,14 +65,14 @@ struct OutputLink {
 // one in one step (files::write_folder): the old one goes only when the new one is
 // complete, and only when it holds nothing but names in `replaceable`; `foreign_why` says
 // why another name stops it. `parent` is made when missing, and removed again when the
-// folder could not be written. Empty string on success, else one line.
-std::string write_folder(const std::string& parent, const std::string& name,
-                         const std::vector<OutputFile>& files, const std::vector<OutputLink>& links,
-                         const std::vector<std::string>& replaceable, std::string_view foreign_why);
+// folder could not be written. A failure is one line.
+Result<void> write_folder(const std::string& parent, const std::string& name,
+                          const std::vector<OutputFile>& files, const std::vector<OutputLink>& links,
+                          const std::vector<std::string>& replaceable, std::string_view foreign_why);
 
-// Creates the directory (and its parents) when missing; empty string on success. `made`,
-// when given, gets the folders created, outermost first.
-std::string make_directory(const std::string& path, std::vector<std::string>* made = nullptr);
+// Creates the directory (and its parents) when missing. `made`, when given, gets the
+// folders created, outermost first.
+Result<void> make_directory(const std::string& path, std::vector<std::string>* made = nullptr);
 
 bool is_directory(const std::string& path);
 

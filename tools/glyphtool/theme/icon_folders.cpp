@@ -87,7 +87,7 @@ Result<std::string> link_home_icons(const std::string& home_icons, const std::st
            " is taken by another theme and is left as it is; older libXcursor (before 1.2.2) reads that "
            "one";
   }
-  if (const std::string why = make_directory(home_icons); !why.empty()) return fail(why);
+  if (const auto made = make_directory(home_icons); !made) return made.failure();
   // Relative, so a home moved or mounted elsewhere keeps its theme.
   const fs::path from = fs::weakly_canonical(fs::path(home_icons), error);
   const fs::path to = fs::weakly_canonical(fs::path(installed), error);

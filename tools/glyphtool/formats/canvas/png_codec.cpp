@@ -15,13 +15,11 @@ namespace {
 
 // Returns a malloc'ed block: width and height as two 32-bit numbers, then the RGBA
 // pixels; 0 when the browser could not decode the bytes.
+// clang-format off
 EM_ASYNC_JS(std::uint8_t*, canvas_decode_png, (const std::uint8_t* bytes, int length), {
   try {
-    const blob = new Blob([HEAPU8.slice(bytes, bytes + length)], {
-      type:
-        'image/png'
-    });
-    const bitmap = await createImageBitmap(blob, {premultiplyAlpha : 'none', colorSpaceConversion : 'none'});
+    const blob = new Blob([HEAPU8.slice(bytes, bytes + length)], {type: 'image/png'});
+    const bitmap = await createImageBitmap(blob, {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
     const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
     const context = canvas.getContext('2d');
     context.drawImage(bitmap, 0, 0);
@@ -35,16 +33,18 @@ EM_ASYNC_JS(std::uint8_t*, canvas_decode_png, (const std::uint8_t* bytes, int le
     return 0;
   }
 });
+// clang-format on
 
 // Returns a malloc'ed block: the PNG's length as a 32-bit number, then its bytes; 0 when
 // the browser could not encode the picture.
+// clang-format off
 EM_ASYNC_JS(std::uint8_t*, canvas_encode_png, (const std::uint8_t* rgba, int width, int height), {
   try {
     const canvas = new OffscreenCanvas(width, height);
-    const pixels =
-        new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4)), width, height);
+    const rgbaBytes = new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4));
+    const pixels = new ImageData(rgbaBytes, width, height);
     canvas.getContext('2d').putImageData(pixels, 0, 0);
-    const png = new Uint8Array(await(await canvas.convertToBlob({type : 'image/png'})).arrayBuffer());
+    const png = new Uint8Array(await (await canvas.convertToBlob({type: 'image/png'})).arrayBuffer());
     const block = _malloc(4 + png.length);
     HEAP32[block >> 2] = png.length;
     HEAPU8.set(png, block + 4);
@@ -53,6 +53,7 @@ EM_ASYNC_JS(std::uint8_t*, canvas_encode_png, (const std::uint8_t* rgba, int wid
     return 0;
   }
 });
+// clang-format on
 
 std::uint32_t big_endian(std::string_view bytes, std::size_t at) {
   std::uint32_t value = 0;
