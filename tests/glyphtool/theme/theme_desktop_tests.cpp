@@ -117,7 +117,7 @@ TEST(ThemeDesktop, IndexThemeInheritsAFallbackAndShowsTheTitle) {
   EXPECT_EQ(text_of(in.dir.path() / "c/G/index.theme").find("Inherits"), std::string::npos);
 
   // The folder name stays a safe name; a title of two lines, or a theme inheriting
-  // itself (libXcursor would follow it round for ever), is refused.
+  // itself (a fallback that is no fallback), is refused.
   const std::vector<std::vector<std::string>> refused = {{"--name", "Glyph Pointers"},
                                                          {"--name", "G", "--title", "a\nInherits=x"},
                                                          {"--name", "G", "--inherits", "G"},

@@ -84,7 +84,7 @@ Result<ThemePlan> plan_theme(const std::vector<ThemeCursor>& cursors, const Them
     const std::string_view inherited = rest.substr(0, comma);
     if (const std::string problem = cursor_name_problem(inherited); !problem.empty())
       return fail("the inherited theme '" + std::string(inherited) + "' " + problem);
-    // libXcursor follows Inherits= without remembering where it has been.
+    // A theme that falls back on itself names no fallback at all.
     if (inherited == settings.name) return fail("the theme '" + settings.name + "' cannot inherit itself");
     rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
   }
