@@ -9,9 +9,9 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "base/result.h"
 #include "platform/hosts/window_layout.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/low_memory.h"
@@ -64,9 +64,9 @@ struct RunOptions {
   bool version = false;                            // --version, -V
 };
 
-// Parses the arguments after the program name. Returns a one-line message for the first
-// bad one instead.
-std::variant<RunOptions, std::string> parse_run_options(std::span<const std::string_view> args);
+// Parses the arguments after the program name. A failure is a one-line message for the
+// first bad one.
+base::Result<RunOptions> parse_run_options(std::span<const std::string_view> args);
 
 // What --help prints: the options and the script format.
 std::string usage_text(const ProgramInfo& info);
