@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/hosts/frame_convert.h"
+#include "platform/hosts/window_layout.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/machine/machine.h"
 
@@ -73,5 +74,28 @@ void BM_ComposeAndConvert(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComposeAndConvert)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The same at a size that is no whole multiple, through the sharp scaling: 1024x768
+// (1366x768 fullscreen, 1.6x) and 1440x1080 (1920x1080 fullscreen, 2.25x); the argument
+// is the width.
+void BM_ComposeAndConvertSharp(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  const int height = width * 3 / 4;
+  const std::vector<platform::ScaleTap> columns = platform::sharp_taps(Frame::kWidth, width);
+  const std::vector<platform::ScaleTap> rows = platform::sharp_taps(Frame::kHeight, height);
+  Scene scene;
+  std::vector<std::uint8_t> frame;
+  const auto pitch = static_cast<std::size_t>(width);
+  std::vector<std::uint32_t> pixels(pitch * static_cast<std::size_t>(height));
+  int x = 0;
+  for (auto _ : state) {
+    scene.machine.mouse().move_to(x, 240);
+    x = (x + 7) % 640;
+    scene.machine.compose(frame);
+    platform::convert_frame_sharp(frame, Frame::kWidth, columns, rows, 0, height - 1, pixels.data(), pitch);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(BM_ComposeAndConvertSharp)->Arg(1024)->Arg(1440)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -26,17 +26,19 @@ def sizes(site):
     them (the table in its index.html), raw and gzip -9."""
     with open(os.path.join(site, "index.html")) as f:
         table = json.loads(re.search(r'<script id="site-files" type="application/json">([^<]*)<', f.read()).group(1))
-    programs = set()
     for program in PROGRAMS:
         raw = packed = 0
         for name in (table[program]["js"], table[program]["wasm"]):
-            programs.add(name)
             with open(os.path.join(site, name), "rb") as f:
                 data = f.read()
             raw += len(data)
             packed += len(gzip.compress(data, 9))
         out("size." + program, "%.0f KiB / %.0f KiB" % (raw / 1024, packed / 1024))
-    page = [name for name in os.listdir(site) if not name.endswith(".gz") and name not in programs]
+    # The page's own files: index.html, what it links and the service worker (not the
+    # theme panel's page, which a program's visit never loads).
+    with open(os.path.join(site, "index.html")) as f:
+        linked = re.findall(r'(?:src|href)="([^"?#:]+)"', f.read())
+    page = ["index.html", "sw.js"] + [name for name in set(linked) if os.path.isfile(os.path.join(site, name))]
     raw = sum(os.path.getsize(os.path.join(site, name)) for name in page)
     out("size.page", "%.1f KiB" % (raw / 1024))
 

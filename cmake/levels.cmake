@@ -60,3 +60,16 @@ function(glyph_levels)
     endforeach()
   endforeach()
 endfunction()
+
+# glyph_keep_apart(FOLDER OTHER): no file anywhere under FOLDER includes one under OTHER,
+# whatever the levels say (glyphtool and its tests never see the emulated PC, its hosts
+# or the runner). The configure step stops naming the file and the include.
+function(glyph_keep_apart folder other)
+  file(GLOB_RECURSE sources ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} includes REGEX "^#include \"${other}/")
+    if(includes)
+      message(FATAL_ERROR "${source} includes ${includes}: ${folder} is kept apart from ${other}")
+    endif()
+  endforeach()
+endfunction()

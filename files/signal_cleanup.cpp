@@ -34,12 +34,16 @@ class SignalsHeld {
   sigset_t previous_{};
 };
 
-extern "C" void remove_and_end(int signal_number) {
-  // Latest first, so that a folder's entries go before the folder (rmdir, like unlink, is
-  // async-signal-safe).
+// Latest first, so that a folder's entries go before the folder (rmdir, like unlink, is
+// async-signal-safe).
+void remove_all_listed() {
   const std::vector<std::string>& list = temporaries();
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     if (::unlink(it->c_str()) != 0) ::rmdir(it->c_str());
+}
+
+extern "C" void remove_and_end(int signal_number) {
+  remove_all_listed();
   // The handler was installed to run once: the signal raised again ends the program once
   // this handler returns and the signal is no longer blocked.
   ::raise(signal_number);
@@ -74,6 +78,12 @@ void register_temporary(const std::string& path) {
   std::string copy = path;  // allocated before the signals are held
   const SignalsHeld held;
   temporaries().push_back(std::move(copy));
+}
+
+void remove_listed_temporaries() {
+  const SignalsHeld held;
+  remove_all_listed();
+  temporaries().clear();
 }
 
 void unregister_temporary(const std::string& path) {

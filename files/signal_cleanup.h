@@ -23,4 +23,9 @@ void ignore_file_size_signal();
 void register_temporary(const std::string& path);
 void unregister_temporary(const std::string& path);
 
+// Removes, as the signal handler would, every temporary still listed, and empties the
+// list: for a program that ends early on a failure no writer could report (memory that
+// ran out in the middle of a write).
+void remove_listed_temporaries();
+
 }  // namespace files

@@ -4,11 +4,11 @@
 #include <array>
 #include <cstdint>
 
-namespace platform {
+namespace font {
 
 // Row 0 at the top; bit 7 of a row byte is the leftmost pixel.
 using Glyph = std::array<std::uint8_t, 16>;
 
 const Glyph& glyph(std::uint8_t character);
 
-}  // namespace platform
+}  // namespace font

@@ -1,5 +1,5 @@
 // Build-time converter: reads a gzip-compressed PSF1 8x16 console font and writes the
-// C++ source of platform::glyph() with its 256 glyphs in font order (code page 437).
+// C++ source of font::glyph() with its 256 glyphs in font order (code page 437).
 
 #include <zlib.h>
 
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
 
   std::ofstream out(argv[2], std::ios::binary);
   out << "// Generated from " << argv[1] << " by psf_to_cpp. Do not edit.\n"
-      << "#include \"font/font.h\"\n\nnamespace platform {\nnamespace {\n"
+      << "#include \"font/font.h\"\n\nnamespace font {\nnamespace {\n"
       << "const std::array<Glyph, 256> kGlyphs = {{\n";
   for (int c = 0; c < 256; ++c) {
     out << "    {{";
@@ -45,6 +45,6 @@ int main(int argc, char** argv) {
   }
   out << "}};\n}  // namespace\n\nconst Glyph& glyph(std::uint8_t character) { return kGlyphs[character]; "
          "}\n\n"
-      << "}  // namespace platform\n";
+      << "}  // namespace font\n";
   return out ? EXIT_SUCCESS : EXIT_FAILURE;
 }

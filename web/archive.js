@@ -94,12 +94,16 @@ window.GlyphArchive = (function () {
   const kDosDate = (1 << 5) | 1, kDosTime = 0;
 
   async function zip(entries) {
-    const locals = [], central = [];
-    let offset = 0;
     for (const entry of entries) {
       if (!entry.bytes) throw new Error('a zip holds files only: ' + entry.path);
+    }
+    // Every entry deflated at once: the browser compresses them side by side.
+    const deflatedAll = await Promise.all(entries.map((entry) => compressed(entry.bytes, 'deflate-raw')));
+    const locals = [], central = [];
+    let offset = 0;
+    for (const [index, entry] of entries.entries()) {
       const name = encoder.encode(entry.path);
-      const deflated = await compressed(entry.bytes, 'deflate-raw');
+      const deflated = deflatedAll[index];
       const stored = deflated.length < entry.bytes.length ? deflated : entry.bytes;
       const method = stored === deflated ? 8 : 0;
       const crc = crc32(entry.bytes);

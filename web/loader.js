@@ -1,8 +1,8 @@
 // Loads one program: its JavaScript and WebAssembly under the names the site's build
 // gave them, with a line that counts the WebAssembly's bytes as they arrive, and one
 // plain sentence of what to do when the page is opened from a file or the program's
-// files are missing or damaged. Once a program has loaded, the service worker is asked
-// to keep the site for visits without a network.
+// files are missing or damaged. Once a program shows its first picture, the service
+// worker is asked to keep the site for visits without a network.
 'use strict';
 
 window.GlyphLoader = (function () {
@@ -23,6 +23,19 @@ window.GlyphLoader = (function () {
   function keepSiteOffline() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
     navigator.serviceWorker.register('sw.js').catch((error) => console.warn('no offline copy: ' + error));
+  }
+
+  // Runs job once the program's first picture is up (the canvas shown), so that the
+  // service worker's fetching of the whole site does not delay it.
+  function afterFirstPicture(job) {
+    const canvas = document.getElementById('canvas');
+    if (!canvas.hidden) return job();
+    const watch = new MutationObserver(() => {
+      if (canvas.hidden) return;
+      watch.disconnect();
+      job();
+    });
+    watch.observe(canvas, { attributes: true, attributeFilter: ['hidden'] });
   }
 
   function kib(bytes) {
@@ -98,7 +111,7 @@ window.GlyphLoader = (function () {
       fetchAndInstantiate(program, files, imports, progress).then((result) => {
         line.textContent = 'Starting ' + program + '...';
         receive(result.instance, result.module);
-        keepSiteOffline();
+        afterFirstPicture(keepSiteOffline);
       }, (error) => failOnce(error.message));
       return {};
     };

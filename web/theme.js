@@ -195,8 +195,10 @@
     const out = cleared('/theme');
     const args = ['theme', '--name', name, '--out', out, '--windows'];
     if (title !== '') args.push('--title', title);
+    const started = performance.now();
     const made = await glyphtool(args.concat(picked.map(cursorArgument)));
     if (made.status !== 0) throw new Error(made.err.trim() || 'glyphtool theme failed');
+    const themeMs = performance.now() - started;
     const encoder = new TextEncoder();
     const all = tree(out + '/' + name, name);
     const windows = all.filter((e) => e.path.startsWith(name + '/windows/') && e.bytes)
@@ -207,7 +209,7 @@
       GlyphArchive.zip([{ path: 'INSTALL.txt', bytes: encoder.encode(instructions(name, 'windows')) },
                         ...windows]),
     ]);
-    return { name: name, warnings: made.err.trim(), files: [[name + '-x11.tar.gz', tarGz],
+    return { name: name, warnings: made.err.trim(), themeMs: themeMs, files: [[name + '-x11.tar.gz', tarGz],
                                                             [name + '-windows.zip', zip]] };
   }
   function save(fileName, bytes) {
@@ -226,7 +228,7 @@
       const theme = await makeTheme();
       for (const [fileName, bytes] of theme.files) save(fileName, bytes);
       const ms = performance.now() - started;
-      window.glyphThemeDownload = { ms: ms, files: theme.files.map(([n, b]) => [n, b.length]) };
+      window.glyphThemeDownload = { ms: ms, themeMs: theme.themeMs, files: theme.files.map(([n, b]) => [n, b.length]) };
       status.textContent = 'made ' + theme.files.map(([n]) => n).join(' and ') + ' in ' + Math.round(ms) + ' ms';
       if (theme.warnings) say(theme.warnings);
     } catch (error) {

@@ -63,8 +63,8 @@ base::Result<std::filesystem::path> save_numbered_shot(const std::filesystem::pa
   // same moment gets the next number, never the same file.
   for (long number = highest + 1;; ++number) {
     if (number > kMostShotNumber) {
-      return base::fail("no screenshot number is free in " + files::printable_name(folder.string()) +
-                        " (the last is " + std::to_string(kMostShotNumber) + ")");
+      return base::fail("every number up to " + std::to_string(kMostShotNumber) + " is taken in " +
+                        files::printable_name(folder.string()));
     }
     const std::filesystem::path path = numbered_name(folder, program, number);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

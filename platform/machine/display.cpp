@@ -175,7 +175,7 @@ void Display::scroll_up() {
 void Display::draw_glyph(int row0, int column0, std::uint8_t character, int colour, CellInk ink_mode,
                          int cell_background) {
   if (row0 < 0 || row0 >= kGraphicsRows || column0 < 0 || column0 >= kColumns) return;
-  const Glyph& g = glyph(character);
+  const font::Glyph& g = font::glyph(character);
   const std::uint64_t ink = kEveryByte * static_cast<std::uint64_t>(colour & 15);
   const std::uint64_t paper = kEveryByte * static_cast<std::uint64_t>(cell_background & 15);
   bool changed = false;
@@ -219,7 +219,7 @@ void Display::render(std::uint8_t* frame) const {
   for (int row = 0; row < kTextRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       const TextCell cell = cells_[static_cast<std::size_t>(row * kColumns + column)];
-      const Glyph& g = glyph(cell.character);
+      const font::Glyph& g = font::glyph(cell.character);
       // No blinking: all four bits of the high nibble are the background colour.
       const std::uint64_t ink = kEveryByte * static_cast<std::uint64_t>(cell.attribute & 15);
       const std::uint64_t paper = kEveryByte * static_cast<std::uint64_t>(cell.attribute >> 4);

@@ -28,7 +28,7 @@ int preference(int code) {
   return code == 127 ? 3 : 4;
 }
 
-int glyph_pixel_count(const Glyph& g) {
+int glyph_pixel_count(const font::Glyph& g) {
   int count = 0;
   for (const std::uint8_t bits : g) count += std::popcount(static_cast<unsigned>(bits));
   return count;
@@ -56,7 +56,7 @@ std::optional<CellMatch> match_cell(const std::vector<std::uint8_t>& frame, int 
   for (int b = 0; b < 256; ++b) {
     if (!present[static_cast<std::size_t>(b)]) continue;
     // The glyph this background would imply: every pixel not of colour b.
-    Glyph implied{};
+    font::Glyph implied{};
     for (int y = 0; y < kCellHeightPx; ++y) {
       unsigned bits = 0;
       for (int x = 0; x < kCellWidthPx; ++x) {
@@ -66,7 +66,7 @@ std::optional<CellMatch> match_cell(const std::vector<std::uint8_t>& frame, int 
     }
     const int pixels = glyph_pixel_count(implied);
     for (int code = 0; code < 256; ++code) {
-      if (glyph(static_cast<std::uint8_t>(code)) != implied) continue;
+      if (font::glyph(static_cast<std::uint8_t>(code)) != implied) continue;
       const bool better = !best || pixels < best_pixels ||
                           (pixels == best_pixels && preference(code) < preference(best->character));
       if (!better) continue;

@@ -38,25 +38,18 @@ constexpr int kMaxScale = 16;
 // has been read, so memory stays bounded whatever the file is.
 constexpr std::size_t kMostScriptBytes = std::size_t{1} << 20;
 
-// The script's text, or nothing and one line in `problem` saying why it cannot be had.
-std::optional<std::string> read_script(const std::string& path, std::string& problem) {
+// The script's text, or one line saying why it cannot be had.
+base::Result<std::string> read_script(const std::string& path) {
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    problem = "the script " + files::printable_name(path) + " is a folder, not a file";
-    return std::nullopt;
-  }
+  if (std::filesystem::is_directory(path, error))
+    return base::fail("the script " + files::printable_name(path) + " is a folder, not a file");
   std::ifstream in(path, std::ios::binary);
   std::string text(kMostScriptBytes + 1, '\0');
   if (in) in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!in && !in.eof()) {
-    problem = "cannot read the script " + files::printable_name(path);
-    return std::nullopt;
-  }
+  if (!in && !in.eof()) return base::fail("cannot read the script " + files::printable_name(path));
   text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMostScriptBytes) {
-    problem = "the script " + files::printable_name(path) + " is larger than 1 MiB";
-    return std::nullopt;
-  }
+  if (text.size() > kMostScriptBytes)
+    return base::fail("the script " + files::printable_name(path) + " is larger than 1 MiB");
   return text;
 }
 
@@ -72,44 +65,44 @@ int write_end_shot(const std::string& path, const std::vector<std::uint8_t>& fra
 
 // The folder the program's file commands use: DIR of --dir, the user's folder of
 // --user-dir (made when missing), or the current one. A message when it cannot be used.
-std::variant<std::filesystem::path, std::string> working_folder(const RunOptions& options) {
+base::Result<std::filesystem::path> working_folder(const RunOptions& options) {
   std::error_code error;
   if (options.user_dir) {
     const auto found = user_files_dir();
-    if (!found) return "--user-dir: " + found.error();
+    if (!found) return base::fail("--user-dir: " + found.error());
     const std::filesystem::path folder = *found;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {
-      return "cannot make the folder " + files::printable_name(folder.string()) +
-             (error ? ": " + error.message() : "");
+      return base::fail("cannot make the folder " + files::printable_name(folder.string()) +
+                        (error ? ": " + error.message() : ""));
     }
     return folder;
   }
   if (options.directory.empty()) return std::filesystem::path(".");
   const std::filesystem::path folder = options.directory;
   if (!std::filesystem::is_directory(folder, error))
-    return "--dir: no folder named " + files::printable_name(options.directory);
+    return base::fail("--dir: no folder named " + files::printable_name(options.directory));
   return folder;
 }
 
 // The keys that open the FILE argument, with its folder made the one the program works
 // in (in place of --user-dir, which the menu entry passes along with it); nothing
 // without a FILE; a one-line message when it cannot be opened so.
-std::variant<std::vector<Key>, std::string> open_file_argument(const ProgramInfo& info, RunOptions& options) {
+base::Result<std::vector<Key>> open_file_argument(const ProgramInfo& info, RunOptions& options) {
   if (options.file.empty()) return std::vector<Key>{};
   const std::string shown = files::printable_name(options.file);
-  if (!info.open_file) return "unexpected argument '" + shown + "' (see --help)";
+  if (!info.open_file) return base::fail("unexpected argument '" + shown + "' (see --help)");
   if (!options.directory.empty()) {
-    return "a FILE and --dir exclude each other: the program works in the FILE's folder";
+    return base::fail("a FILE and --dir exclude each other: the program works in the FILE's folder");
   }
   const std::filesystem::path path = options.file;
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) {
-    return shown + ": no folder named " + files::printable_name(folder.string());
+    return base::fail(shown + ": no folder named " + files::printable_name(folder.string()));
   }
   const FileOpening opening = info.open_file(path.filename().string());
-  if (!opening.problem.empty()) return shown + ": " + opening.problem;
+  if (!opening.problem.empty()) return base::fail(shown + ": " + opening.problem);
   options.directory = folder.string();
   options.user_dir = false;
   std::vector<Key> keys;
@@ -139,7 +132,7 @@ std::string window_title(std::string_view name, const std::filesystem::path& fol
 
 }  // namespace
 
-std::variant<RunOptions, std::string> parse_run_options(std::span<const std::string_view> args) {
+base::Result<RunOptions> parse_run_options(std::span<const std::string_view> args) {
   RunOptions options;
   bool mouse_option_seen = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -166,7 +159,7 @@ std::variant<RunOptions, std::string> parse_run_options(std::span<const std::str
       options.trace_frames = true;
     } else if ((arg == "--no-mouse-driver" || arg == "--iret-mouse-vector") && takes_no_value()) {
       if (mouse_option_seen) {
-        return std::string("--no-mouse-driver and --iret-mouse-vector exclude each other");
+        return base::fail(std::string("--no-mouse-driver and --iret-mouse-vector exclude each other"));
       }
       mouse_option_seen = true;
       options.mouse_vector = arg == "--no-mouse-driver" ? MouseVector::None : MouseVector::Iret;
@@ -176,11 +169,11 @@ std::variant<RunOptions, std::string> parse_run_options(std::span<const std::str
       options.user_dir = true;
     } else if (arg == "--dir") {
       const auto folder = value();
-      if (!folder || folder->empty()) return std::string("--dir needs a folder name");
+      if (!folder || folder->empty()) return base::fail(std::string("--dir needs a folder name"));
       options.directory = std::string(*folder);
     } else if (arg == "--script" || arg == "--shot") {
       const auto file = value();
-      if (!file || file->empty()) return std::string(arg) + " needs a file name";
+      if (!file || file->empty()) return base::fail(std::string(arg) + " needs a file name");
       (arg == "--script" ? options.script_file : options.shot_file) = std::string(*file);
       if (arg == "--script") options.headless = true;
     } else if (arg == "--scale") {
@@ -190,19 +183,19 @@ std::variant<RunOptions, std::string> parse_run_options(std::span<const std::str
                           std::from_chars(number->data(), number->data() + number->size(), scale).ptr ==
                               number->data() + number->size();
       if (!parsed || scale < 1 || scale > kMaxScale) {
-        return "--scale needs a whole number from 1 to " + std::to_string(kMaxScale);
+        return base::fail("--scale needs a whole number from 1 to " + std::to_string(kMaxScale));
       }
       options.scale = scale;
     } else if (arg.starts_with("-")) {
-      return "unknown option '" + files::printable_name(args[i]) + "' (see --help)";
+      return base::fail("unknown option '" + files::printable_name(args[i]) + "' (see --help)");
     } else if (options.file.empty() && !arg.empty()) {
       options.file = std::string(arg);
     } else {
-      return "unexpected argument '" + files::printable_name(arg) + "' (see --help)";
+      return base::fail("unexpected argument '" + files::printable_name(arg) + "' (see --help)");
     }
   }
   if (options.user_dir && !options.directory.empty()) {
-    return std::string("--dir and --user-dir exclude each other");
+    return base::fail(std::string("--dir and --user-dir exclude each other"));
   }
   return options;
 }
@@ -265,11 +258,11 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const Program& p
   std::vector<std::string_view> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   const auto parsed = parse_run_options(args);
-  if (const auto* message = std::get_if<std::string>(&parsed)) {
-    std::cerr << info.name << ": " << *message << "\n";
+  if (!parsed) {
+    std::cerr << info.name << ": " << parsed.error() << "\n";
     return kUsageStatus;
   }
-  RunOptions options = std::get<RunOptions>(parsed);
+  RunOptions options = *parsed;
   if (options.help) {
     std::cout << usage_text(info);
     return 0;
@@ -280,37 +273,36 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const Program& p
   }
 
   const auto opening = open_file_argument(info, options);
-  if (const auto* message = std::get_if<std::string>(&opening)) {
-    std::cerr << info.name << ": " << *message << "\n";
+  if (!opening) {
+    std::cerr << info.name << ": " << opening.error() << "\n";
     return kUsageStatus;
   }
-  const std::vector<Key>& typed = std::get<std::vector<Key>>(opening);
+  const std::vector<Key>& typed = *opening;
   const auto folder = working_folder(options);
-  if (const auto* message = std::get_if<std::string>(&folder)) {
-    std::cerr << info.name << ": " << *message << "\n";
+  if (!folder) {
+    std::cerr << info.name << ": " << folder.error() << "\n";
     return options.user_dir ? kCannotStartStatus : kUsageStatus;
   }
   MachineOptions machine_options;
   machine_options.mouse_vector = options.mouse_vector;
-  machine_options.directory = std::get<std::filesystem::path>(folder);
+  machine_options.directory = *folder;
 
   if (options.headless) {
     Script script;
     if (!options.script_file.empty()) {
-      std::string problem;
-      const std::optional<std::string> text = read_script(options.script_file, problem);
+      const base::Result<std::string> text = read_script(options.script_file);
       if (!text) {
-        std::cerr << info.name << ": " << problem << "\n";
+        std::cerr << info.name << ": " << text.error() << "\n";
         return kUsageStatus;
       }
       // Every shot of a run becomes a PNG file, so each must be named as one.
       auto steps = parse_script(*text, ShotNames::PngFiles);
-      if (const auto* message = std::get_if<std::string>(&steps)) {
-        std::cerr << info.name << ": " << files::printable_name(options.script_file) << ": " << *message
+      if (!steps) {
+        std::cerr << info.name << ": " << files::printable_name(options.script_file) << ": " << steps.error()
                   << "\n";
         return kUsageStatus;
       }
-      script = std::move(std::get<Script>(steps));
+      script = std::move(*steps);
     }
     auto session = std::make_unique<HeadlessSession>(std::move(script), machine_options);
     session->machine().keyboard().type_after_first_enter(typed);

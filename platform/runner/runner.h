@@ -9,11 +9,10 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 
+#include "base/result.h"
 #include "platform/hosts/window_layout.h"
 #include "platform/machine/low_memory.h"
-
 namespace platform {
 
 class Machine;
@@ -53,9 +52,9 @@ struct RunOptions {
   bool version = false;                            // --version, -V
 };
 
-// Parses the arguments after the program name. Returns a one-line message for the first
-// bad one instead.
-std::variant<RunOptions, std::string> parse_run_options(std::span<const std::string_view> args);
+// Parses the arguments after the program name. A failure is a one-line message for the
+// first bad one.
+base::Result<RunOptions> parse_run_options(std::span<const std::string_view> args);
 
 // What --help prints: the options and the script format.
 std::string usage_text(const ProgramInfo& info);

@@ -110,6 +110,13 @@ class ThemePanel(browser_test.BrowserCase):
     def test_theme_downloads_equal_the_native_theme_file_for_file(self):
         self.start("glyphwrangler")
         self.draw_and_put("ARROW")
+        # The editor's file panel opens the theme panel beside it, listing what PUT saved.
+        self.browser.evaluate("document.getElementById('theme-open').click(); true")
+        listed = self.browser.wait_for(
+            "(f => f && f.contentDocument && [...f.contentDocument.querySelectorAll('#theme-cursors tbody tr')]"
+            ".map(r => r.cells[0].textContent).join(' '))(document.getElementById('theme-frame'))", 60,
+            "the theme panel beside the file panel")
+        self.assertEqual(listed, "ARROW.BAS")
         self.store(self.make_shapes())
         folder = self.stored()
         self.assertEqual(sorted(folder), sorted(self.CHOICES))

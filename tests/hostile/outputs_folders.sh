@@ -33,6 +33,12 @@ for planted in T T/cursors T/windows; do
   cmp -s out/T/cursors/default arrow.xcursor || fail "a link at $planted: the cursor"
 done
 
+# Something that is no folder at OUT/NAME is refused in one line, not written into.
+rm -rf out && mkdir out && mkfifo out/T
+timeout 20 "$glyphtool" theme --name T --out out left_ptr=ARROW.TXT > out.log 2> err.log && fail "theme over a FIFO at OUT/NAME"
+[ "$(wc -l < err.log)" = 1 ] && grep -qF "out/T: is not a folder; left as it is" err.log || fail "a FIFO at OUT/NAME: $(cat err.log)"
+[ -p out/T ] || fail "the FIFO at OUT/NAME changed"
+
 # Links to a device and FIFOs where the theme's files go: a new folder in place of the
 # old, the device written into by no one, and no run left hanging.
 if mknod null_device c 1 3 2> /dev/null; then have_devices=1; else have_devices=0; echo "not root: devices skipped"; fi

@@ -56,23 +56,27 @@ grep -q '^16 0 0 wait-16-1.png 100$' fine_parts/wait.cfg || fail "6 jiffies: $(c
 
 # Under a memory limit, work within the limits that still needs more memory than there is
 # ends in one line and status 1, with nothing written; once an uncaught std::bad_alloc.
-# (The address sanitizer reserves more address space than any such limit allows.)
+# (The address sanitizer reserves more address space than any such limit allows.) A theme
+# of eight 900-frame cursors under 200,000 KiB; a 550-row sheet (a 70 MB picture) and a
+# 62 MiB cursor under 80,000 KiB, in which a small sheet is still made.
+# out_of_memory KIB OUTPUT ARGS...: glyphtool ARGS under ulimit -v KIB runs out of memory.
+out_of_memory() {
+  local limit=$1 output=$2 status=0
+  shift 2
+  (ulimit -v "$limit" && "$glyphtool" "$@" > out.log 2> err.log) || status=$?
+  [ "$status" = 1 ] && [ "$(wc -l < err.log)" = 1 ] && grep -qF "glyphtool: out of memory" err.log ||
+    fail "$1 under ulimit -v $limit: status $status: $(head -c 300 err.log)"
+  nothing_written "$output"
+}
 if [ "$(nm "$glyphtool" 2> /dev/null | grep -c __asan_init)" = 0 ]; then
   "$make_hostile" ani-steps 900 steps900.ani
+  "$make_hostile" ani-steps 550 steps550.ani
   cursors=()
   for name in wait watch progress left_ptr_watch half-busy clock hourglass busy; do cursors+=("$name=steps900.ani"); done
-  status=0
-  (ulimit -v 200000 && "$glyphtool" theme --name T --out memory --sizes 24,32,48,64 "${cursors[@]}" > out.log 2> err.log) ||
-    status=$?
-  [ "$status" = 1 ] && [ "$(wc -l < err.log)" = 1 ] && grep -qF "glyphtool: out of memory" err.log ||
-    fail "theme out of memory: status $status: $(head -c 300 err.log)"
-  nothing_written memory
-  for command in "sheet --out memory.png steps900.ani" "animate --delay 50 memory.xcursor --sizes 24,32,48,64,96 steps900.ani"; do
-    status=0
-    (ulimit -v 200000 && "$glyphtool" $command > out.log 2> err.log) || status=$?
-    [ "$status" = 0 ] || { [ "$status" = 1 ] && [ "$(wc -l < err.log)" = 1 ] && nothing_written memory.png memory.xcursor; } ||
-      fail "$command under a memory limit: status $status: $(head -c 300 err.log)"
-  done
+  out_of_memory 200000 memory theme --name T --out memory --sizes 24,32,48,64 "${cursors[@]}"
+  out_of_memory 80000 memory.png sheet --out memory.png steps550.ani
+  out_of_memory 80000 memory.xcursor animate --delay 50 memory.xcursor steps900.ani
+  (ulimit -v 80000 && "$glyphtool" sheet --out small.png ARROW.TXT) || fail "a small sheet under ulimit -v 80000"
 fi
 
 no_temporaries

@@ -144,11 +144,11 @@ MonkeyOutcome run_monkey(unsigned seed, long events, const fs::path& scratch) {
     // Count the steps that had come due when the session ended.
     const double ended_at_s = session.host().now_s();
     const auto steps = platform::parse_script(script);
-    if (!std::holds_alternative<platform::Script>(steps)) {
-      ADD_FAILURE() << std::get<std::string>(steps);
+    if (!steps) {
+      ADD_FAILURE() << steps.error();
       return outcome;
     }
-    for (const auto& step : std::get<platform::Script>(steps).steps) {
+    for (const auto& step : steps->steps) {
       if (step.at_s <= ended_at_s) ++outcome.events_delivered;
     }
     ++outcome.sessions;

@@ -34,6 +34,9 @@ int animate_command(const Options& o, std::ostream& standard_output, std::ostrea
   }
   std::string bytes;
   if (ani) {
+    // Every frame has the one --delay.
+    if (const std::string note = inexact_delay_note(*o.delay_ms); !note.empty())
+      warnings(o, err) << "glyphtool: " << printable_name(out) << ": warning: " << note << "\n";
     bytes = write_ani(*read, windows_sizes(o.xcursor_sizes));
   } else {
     Animation plain = *read;

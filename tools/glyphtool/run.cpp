@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "files/printable_name.h"
+#include "files/signal_cleanup.h"
 #include "tools/glyphtool/command_line.h"
 #include "tools/glyphtool/commands.h"
 #include "tools/glyphtool/standard_output.h"
@@ -45,8 +46,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   try {
     status = run_parsed(parse_command_line(args), out, err);
   } catch (const std::bad_alloc&) {
+    files::remove_listed_temporaries();
     err << "glyphtool: out of memory; nothing more written\n";
   } catch (const std::length_error&) {
+    files::remove_listed_temporaries();
     err << "glyphtool: out of memory; nothing more written\n";
   }
   // Whatever went to standard output is flushed here, so that a full disk or a closed

@@ -114,8 +114,8 @@ namespace {
 
 Script script_or_throw(std::string_view text) {
   auto parsed = parse_script(text);
-  if (auto* message = std::get_if<std::string>(&parsed)) throw std::invalid_argument(*message);
-  return std::move(std::get<Script>(parsed));
+  if (!parsed) throw std::invalid_argument(parsed.error());
+  return std::move(*parsed);
 }
 
 }  // namespace

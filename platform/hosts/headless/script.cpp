@@ -312,7 +312,7 @@ std::optional<Key> key_from_name(std::string_view name) {
   return std::nullopt;
 }
 
-std::variant<Script, std::string> parse_script(std::string_view text, ShotNames shots) {
+base::Result<Script> parse_script(std::string_view text, ShotNames shots) {
   Parser parser;
   parser.shots = shots;
   while (!text.empty()) {
@@ -337,7 +337,7 @@ std::variant<Script, std::string> parse_script(std::string_view text, ShotNames 
     } else {
       problem = verb->parse(parser, row, rest);
     }
-    if (problem) return "script line " + std::to_string(parser.line) + ": " + *problem;
+    if (problem) return base::fail("script line " + std::to_string(parser.line) + ": " + *problem);
   }
   return std::move(parser.script);
 }

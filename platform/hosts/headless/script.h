@@ -12,6 +12,7 @@
 
 #include "platform/machine/keyboard.h"
 
+#include "base/result.h"
 namespace platform {
 
 struct KeyStep {
@@ -42,9 +43,9 @@ struct Script {
 // its names must end in ".png"; a test keeps its shots in memory under any name.
 enum class ShotNames { Any, PngFiles };
 
-// Parses a script. Returns a one-line message naming the line of the first bad step
-// instead ("script line 4: ...").
-std::variant<Script, std::string> parse_script(std::string_view text, ShotNames shots = ShotNames::Any);
+// Parses a script. A failure is a one-line message naming the line of the first bad step
+// ("script line 4: ...").
+base::Result<Script> parse_script(std::string_view text, ShotNames shots = ShotNames::Any);
 
 // The key a script name stands for ("ENTER", "F5", "CTRL+PGUP", "a"); nothing if unknown.
 std::optional<Key> key_from_name(std::string_view name);

@@ -77,7 +77,7 @@ TEST(Sheet, PanelsShowTheArrowAtOneTimesTwentyFourPixelsAndFourTimesOnLightAndDa
 bool shows_glyph(const RgbaImage& sheet, const SheetLayout& layout, std::size_t row, std::size_t i,
                  std::uint8_t code) {
   const int top = layout.row_y(row) + (SheetLayout::kRowHeight - SheetLayout::kCharHeight) / 2;
-  const platform::Glyph& glyph = platform::glyph(code);
+  const font::Glyph& glyph = font::glyph(code);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 8; ++x) {
       const bool ink = (glyph[static_cast<std::size_t>(y)] >> (7 - x) & 1U) != 0;

@@ -117,7 +117,7 @@ TEST(ThemeDesktop, IndexThemeInheritsAFallbackAndShowsTheTitle) {
   EXPECT_EQ(text_of(in.dir.path() / "c/G/index.theme").find("Inherits"), std::string::npos);
 
   // The folder name stays a safe name; a title of two lines, or a theme inheriting
-  // itself (libXcursor would follow it round for ever), is refused.
+  // itself (a fallback that is no fallback), is refused.
   const std::vector<std::vector<std::string>> refused = {{"--name", "Glyph Pointers"},
                                                          {"--name", "G", "--title", "a\nInherits=x"},
                                                          {"--name", "G", "--inherits", "G"},
@@ -219,6 +219,16 @@ TEST(ThemeDesktop, WarningsSayOnlyWhatApplies) {
       "in 1/60 s\n");
   const auto no_windows = run_tool({"theme", "--name", "G", "--out", in / "e", "watch=" + frames + "@120"});
   EXPECT_EQ(no_windows.err, "");
+  // animate says the same of the .ani it writes, and nothing of an Xcursor, which keeps ms.
+  const auto ani =
+      run_tool({"animate", "--delay", "120", in / "spin.ani", in / "LEFT_PTR.TXT", in / "CROSSHAIR.TXT"});
+  ASSERT_EQ(ani.status, 0) << ani.err;
+  EXPECT_EQ(
+      ani.err,
+      "glyphtool: " + in / "spin.ani" +
+          ": warning: the frame time 120 ms is 7/60 s (117 ms) in the .ani file, which counts in 1/60 s\n");
+  EXPECT_EQ(run_tool({"animate", "--delay", "120", in / "spin.xcursor", in / "LEFT_PTR.TXT"}).err, "");
+  EXPECT_EQ(run_tool({"animate", "--delay", "50", in / "spin2.ani", in / "LEFT_PTR.TXT"}).err, "");
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST(NumberedShot, EachShotTakesANewNumberAndNothingIsReplaced) {
   std::ofstream(folder / "tessaly-999999.png") << "planted";
   auto full = save_numbered_shot(folder, "tessaly", frame);
   ASSERT_FALSE(full);
-  EXPECT_NE(full.error().find("no screenshot number is free"), std::string::npos);
+  EXPECT_NE(full.error().find("every number up to 999999 is taken in "), std::string::npos);
 
   // A folder that cannot be made is a message, not a crash.
   std::ofstream(folder.parent_path() / "plain") << "a file";

@@ -46,9 +46,9 @@ TEST_F(BiosGraphics, TwoPassTextColoursExactlyItsCells) {
           continue;
         }
         const char ch = x < 192 ? 'O' : 'K';
-        const bool on =
-            (glyph(static_cast<std::uint8_t>(ch))[static_cast<std::size_t>(y - 224)] >> (7 - (x - 184) % 8)) &
-            1;
+        const bool on = (font::glyph(static_cast<std::uint8_t>(ch))[static_cast<std::size_t>(y - 224)] >>
+                         (7 - (x - 184) % 8)) &
+                        1;
         ASSERT_EQ(display.pixel(x, y), on ? c.foreground : c.background) << x << "," << y;
       }
     }

@@ -11,7 +11,7 @@ namespace {
 
 // Expects the graphics cell (row, column from 1) to show `character` in `ink` on `paper`.
 void expect_cell(const Display& display, int row, int column, std::uint8_t character, int ink, int paper) {
-  const Glyph& g = glyph(character);
+  const font::Glyph& g = font::glyph(character);
   for (int y = 0; y < kCellHeightPx; ++y) {
     for (int x = 0; x < kCellWidthPx; ++x) {
       const bool on = (g[static_cast<std::size_t>(y)] >> (7 - x)) & 1;

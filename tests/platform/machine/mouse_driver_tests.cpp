@@ -103,17 +103,31 @@ TEST_F(MouseDriverTest, ScreenPixelsMapOntoTheWholeRange) {
 }
 
 // A window's picture pixels go straight onto the range: at scale 2 every position of a
-// 0..640 by 0..480 range is reached (screen pixels would skip one in each direction), and
-// at any size the first pixel is the minimum and the last the maximum.
+// 0..640 by 0..480 range is reached (screen pixels would skip one in each direction), as
+// at any fitted size with as many pixels as positions, and at any size the first pixel is
+// the minimum and the last the maximum.
 TEST_F(MouseDriverTest, PicturePixelsReachEveryPositionAndBothEnds) {
   struct Case {
     int min, max, pixels;
     bool every_position;
   };
   const Case cases[] = {
-      {0, 640, 1280, true}, {0, 480, 960, true},   {0, 639, 1280, true},
-      {0, 640, 1920, true}, {0, 640, 641, true},   {100, 300, 640, true},
-      {0, 640, 640, false}, {0, 1279, 640, false}, {0, 640, 320, false},
+      {0, 640, 1280, true},
+      {0, 480, 960, true},
+      {0, 639, 1280, true},
+      {0, 640, 1920, true},
+      {0, 640, 641, true},
+      {100, 300, 640, true},
+      {0, 640, 640, false},
+      {0, 1279, 640, false},
+      {0, 640, 320, false},
+      // Fitted sizes: 1366x768 and 1920x1080 fullscreen, a 1000x750 window.
+      {0, 640, 1024, true},
+      {0, 480, 768, true},
+      {0, 640, 1440, true},
+      {0, 480, 1080, true},
+      {0, 640, 1000, true},
+      {0, 480, 750, true},
   };
   for (const Case& c : cases) {
     mouse_call(machine, 7, 0, reg(c.min), reg(c.max));

@@ -19,15 +19,20 @@
 namespace platform {
 namespace {
 
-std::variant<RunOptions, std::string> parse(std::vector<std::string_view> args) {
-  return parse_run_options(args);
+base::Result<RunOptions> parse(std::vector<std::string_view> args) { return parse_run_options(args); }
+
+// The options of arguments that must parse; a message instead fails the test.
+RunOptions accepted(const base::Result<RunOptions>& parsed) {
+  if (parsed) return *parsed;
+  ADD_FAILURE() << parsed.error();
+  return {};
 }
 
 TEST(RunOptions, GoodOptions) {
   const auto parsed =
       parse({"--headless", "--script", "a.txt", "--shot=end.png", "--scale", "3", "--iret-mouse-vector"});
-  ASSERT_TRUE(std::holds_alternative<RunOptions>(parsed)) << std::get<std::string>(parsed);
-  const RunOptions& options = std::get<RunOptions>(parsed);
+  ASSERT_TRUE(parsed) << parsed.error();
+  const RunOptions& options = *parsed;
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.script_file, "a.txt");
   EXPECT_EQ(options.shot_file, "end.png");
@@ -36,30 +41,30 @@ TEST(RunOptions, GoodOptions) {
 
   EXPECT_FALSE(options.trace_frames);
 
-  const RunOptions plain = std::get<RunOptions>(parse({}));
+  const RunOptions plain = accepted(parse({}));
   EXPECT_FALSE(plain.headless);
   EXPECT_FALSE(plain.trace_frames);
   EXPECT_EQ(plain.scale, 0);
   EXPECT_EQ(plain.mouse_vector, MouseVector::Driver);
 
-  const RunOptions scripted = std::get<RunOptions>(parse({"--script=s", "--no-mouse-driver"}));
+  const RunOptions scripted = accepted(parse({"--script=s", "--no-mouse-driver"}));
   EXPECT_TRUE(scripted.headless);  // a script implies no window
   EXPECT_EQ(scripted.mouse_vector, MouseVector::None);
 
   // Timing lines for the measurements: a flag of its own, touching nothing else.
-  const RunOptions traced = std::get<RunOptions>(parse({"--trace-frames", "--scale=2"}));
+  const RunOptions traced = accepted(parse({"--trace-frames", "--scale=2"}));
   EXPECT_TRUE(traced.trace_frames);
   EXPECT_FALSE(traced.headless);
   EXPECT_EQ(traced.scale, 2);
 }
 
 TEST(RunOptions, ShortHelpAndVersionAndFolders) {
-  const RunOptions short_forms = std::get<RunOptions>(parse({"-h", "-V"}));
+  const RunOptions short_forms = accepted(parse({"-h", "-V"}));
   EXPECT_TRUE(short_forms.help);
   EXPECT_TRUE(short_forms.version);
-  EXPECT_EQ(std::get<RunOptions>(parse({"--dir", "shapes"})).directory, "shapes");
-  EXPECT_EQ(std::get<RunOptions>(parse({"--dir=a b"})).directory, "a b");
-  const RunOptions user = std::get<RunOptions>(parse({"--user-dir"}));
+  EXPECT_EQ(accepted(parse({"--dir", "shapes"})).directory, "shapes");
+  EXPECT_EQ(accepted(parse({"--dir=a b"})).directory, "a b");
+  const RunOptions user = accepted(parse({"--user-dir"}));
   EXPECT_TRUE(user.user_dir);
   EXPECT_TRUE(user.directory.empty());
 }
@@ -87,8 +92,8 @@ TEST(RunOptions, BadOptionsGiveAMessage) {
   };
   for (const auto& args : cases) {
     const auto parsed = parse(args);
-    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << args.front();
-    EXPECT_FALSE(std::get<std::string>(parsed).empty());
+    ASSERT_FALSE(parsed) << args.front();
+    EXPECT_FALSE(parsed.error().empty());
   }
 }
 

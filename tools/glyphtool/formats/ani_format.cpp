@@ -62,6 +62,13 @@ std::uint64_t ani_bytes(const Animation& frames, const std::vector<int>& sizes) 
   return 8 + 4 + (8 + kHeaderBytes) + rate + 8 + 4 + each * frames.size();
 }
 
+std::string inexact_delay_note(std::uint32_t delay_ms) {
+  if (std::uint64_t{delay_ms} * kJiffiesPerSecond % 1000 == 0) return {};
+  const std::uint32_t jiffies = jiffies_of(delay_ms);
+  return "the frame time " + std::to_string(delay_ms) + " ms is " + std::to_string(jiffies) + "/60 s (" +
+         std::to_string(milliseconds_of(jiffies)) + " ms) in the .ani file, which counts in 1/60 s";
+}
+
 std::string write_ani(const Animation& frames, const std::vector<int>& sizes) {
   const auto count = static_cast<std::uint32_t>(frames.size());
   bool same_times = true;

@@ -19,6 +19,10 @@ inline constexpr std::uint32_t kJiffiesPerSecond = 60;
 std::uint32_t jiffies_of(std::uint32_t delay_ms);
 std::uint64_t milliseconds_of(std::uint32_t jiffies);
 
+// For a frame time that is no whole number of jiffies, what an .ani file keeps of it
+// ("the frame time 120 ms is 7/60 s (117 ms) in the .ani file, ..."); else empty.
+std::string inexact_delay_note(std::uint32_t delay_ms);
+
 // The size of the file write_ani makes, worked out without making it.
 std::uint64_t ani_bytes(const Animation& frames, const std::vector<int>& sizes);
 

@@ -74,7 +74,7 @@ Number number_at(std::string_view& s) {
 // "#define <any>_width N" and friends, then the numbers between "{" and "}". A
 // directive's text runs to the end of its line or to the next "#define", whichever
 // comes first, so even a file of directives with no line end is read in one pass.
-std::optional<Bitmap> parse_bitmap(std::string_view text, std::string& error) {
+Result<Bitmap> parse_bitmap(std::string_view text) {
   constexpr std::string_view kDefine = "#define";
   Bitmap bitmap;
   std::size_t next = text.find(kDefine);
@@ -96,8 +96,7 @@ std::optional<Bitmap> parse_bitmap(std::string_view text, std::string& error) {
     if (known == std::end(kKnown) || value.kind == Number::Kind::None) continue;
     if (value.kind == Number::Kind::TooLarge) {
       // The suffix, not the name: the name is the file's own text.
-      error = "the " + std::string(*known) + " number is too large";
-      return std::nullopt;
+      return fail("the " + std::string(*known) + " number is too large");
     }
     if (name.ends_with("_width"))
       bitmap.width = value.value;
@@ -109,28 +108,24 @@ std::optional<Bitmap> parse_bitmap(std::string_view text, std::string& error) {
       bitmap.y_hot = value.value;
   }
   if (bitmap.width <= 0 || bitmap.height <= 0) {
-    error = "no _width and _height definitions";
-    return std::nullopt;
+    return fail("no _width and _height definitions");
   }
   if (bitmap.width > kSide || bitmap.height > kSide) {
-    error = "the bitmap is " + std::to_string(bitmap.width) + "x" + std::to_string(bitmap.height) +
-            "; at most 16x16 is read";
-    return std::nullopt;
+    return fail("the bitmap is " + std::to_string(bitmap.width) + "x" + std::to_string(bitmap.height) +
+                "; at most 16x16 is read");
   }
   const auto open = text.find('{');
   const auto close = text.find('}', open == std::string_view::npos ? 0 : open);
   if (open == std::string_view::npos || close == std::string_view::npos) {
-    error = "no bits between { and }";
-    return std::nullopt;
+    return fail("no bits between { and }");
   }
   std::string_view values = text.substr(open + 1, close - open - 1);
   const std::size_t wanted = static_cast<std::size_t>((bitmap.width + 7) / 8 * bitmap.height);
   while (bitmap.bytes.size() < wanted) {
     const Number value = number_at(values);
     if (value.kind != Number::Kind::Value || value.value < 0 || value.value > 255) {
-      error = "the bits hold " + std::to_string(bitmap.bytes.size()) + " readable bytes; " +
-              std::to_string(wanted) + " are needed";
-      return std::nullopt;
+      return fail("the bits hold " + std::to_string(bitmap.bytes.size()) + " readable bytes; " +
+                  std::to_string(wanted) + " are needed");
     }
     bitmap.bytes.push_back(static_cast<unsigned>(value.value));
     while (!values.empty() &&
@@ -176,13 +171,13 @@ std::string xbm_mask_path(std::string_view source_path) {
 }
 
 Result<shape::CursorShape> read_xbm(std::string_view source, std::optional<std::string_view> mask) {
-  std::string error;
-  const auto bits = parse_bitmap(source, error);
-  if (!bits) return fail(error);
+  const Result<Bitmap> bits = parse_bitmap(source);
+  if (!bits) return bits.failure();
   std::optional<Bitmap> shown;
   if (mask) {
-    shown = parse_bitmap(*mask, error);
-    if (!shown) return fail("the mask: " + error);
+    const Result<Bitmap> mask_bits = parse_bitmap(*mask);
+    if (!mask_bits) return fail("the mask: " + mask_bits.error());
+    shown = *mask_bits;
     if (shown->width != bits->width || shown->height != bits->height)
       return fail("the mask is not the size of the bitmap");
   }

@@ -31,24 +31,15 @@ std::optional<std::uint32_t> number(std::string_view text) {
 }
 
 // One line's image, or a reason.
-std::optional<ConfigLine> line_of(const std::vector<std::string_view>& words, std::string& why) {
-  if (words.size() != 4 && words.size() != 5) {
-    why = "expected SIZE XHOT YHOT FILE [DELAY]";
-    return std::nullopt;
-  }
+Result<ConfigLine> line_of(const std::vector<std::string_view>& words) {
+  if (words.size() != 4 && words.size() != 5) return fail("expected SIZE XHOT YHOT FILE [DELAY]");
   const auto size = number(words[0]);
   const auto xhot = number(words[1]);
   const auto yhot = number(words[2]);
   const auto delay =
       words.size() == 5 ? number(words[4]) : std::optional<std::uint32_t>(kConfigDefaultDelayMs);
-  if (!size || !xhot || !yhot || !delay) {
-    why = "SIZE, XHOT, YHOT and DELAY are whole numbers";
-    return std::nullopt;
-  }
-  if (*size == 0) {
-    why = "the size is 0";
-    return std::nullopt;
-  }
+  if (!size || !xhot || !yhot || !delay) return fail("SIZE, XHOT, YHOT and DELAY are whole numbers");
+  if (*size == 0) return fail("the size is 0");
   return ConfigLine{*size, *xhot, *yhot, std::string(words[3]), *delay};
 }
 
@@ -69,9 +60,8 @@ Result<std::vector<ConfigLine>> parse_xcursorgen_config(std::string_view text) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     const auto words = words_of(line);
     if (says_nothing(words)) continue;
-    std::string why;
-    const auto image = line_of(words, why);
-    if (!image) return fail("line " + std::to_string(number_of_line) + ": " + why);
+    const auto image = line_of(words);
+    if (!image) return fail("line " + std::to_string(number_of_line) + ": " + image.error());
     parsed.push_back(*image);
   }
   if (parsed.empty()) return fail("the config names no image");

@@ -23,7 +23,7 @@ constexpr std::uint8_t kCutMark = 0xAF;  // "»" in code page 437
 void draw_text(RgbaImage& sheet, int left, int top, std::string_view text) {
   for (std::size_t i = 0; i < std::min(text.size(), kLongestLabel); ++i) {
     const bool cut = i + 1 == kLongestLabel && text.size() > kLongestLabel;
-    const platform::Glyph& glyph = platform::glyph(cut ? kCutMark : static_cast<std::uint8_t>(text[i]));
+    const font::Glyph& glyph = font::glyph(cut ? kCutMark : static_cast<std::uint8_t>(text[i]));
     for (int y = 0; y < SheetLayout::kCharHeight; ++y)
       for (int x = 0; x < SheetLayout::kCharWidth; ++x)
         if ((glyph[static_cast<std::size_t>(y)] >> (7 - x) & 1U) != 0)

@@ -93,7 +93,7 @@ Result<std::string> link_home_icons(const std::string& home_icons, const std::st
   const fs::path to = fs::weakly_canonical(fs::path(installed), error);
   fs::path target = to.lexically_relative(from);
   if (target.empty()) target = to;
-  if (const std::string why = make_link(link.string(), target.string()); !why.empty()) return fail(why);
+  if (const auto linked = make_link(link.string(), target.string()); !linked) return linked.failure();
   return std::string();
 }
 

@@ -72,11 +72,11 @@ bool links_to(const std::string& path, const std::string& target) {
 
 }  // namespace
 
-std::string make_link(const std::string& path, const std::string& target) {
+Result<void> make_link(const std::string& path, const std::string& target) {
   static int serial = 0;
   struct stat info {};
   if (::lstat(path.c_str(), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) return files::printable_name(path) + ": is a directory";
+    if (S_ISDIR(info.st_mode)) return fail(files::printable_name(path) + ": is a directory");
     if (S_ISLNK(info.st_mode) && links_to(path, target)) return {};
   }
   const auto slash = path.find_last_of('/');
@@ -89,13 +89,13 @@ std::string make_link(const std::string& path, const std::string& target) {
   if (::symlink(target.c_str(), temporary.c_str()) != 0) {
     const std::string why = files::printable_name(path) + ": cannot make the link: " + std::strerror(errno);
     files::unregister_temporary(temporary);
-    return why;
+    return fail(why);
   }
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
     const std::string why = files::printable_name(path) + ": cannot make the link: " + std::strerror(errno);
     ::unlink(temporary.c_str());
     files::unregister_temporary(temporary);
-    return why;
+    return fail(why);
   }
   files::unregister_temporary(temporary);
   return {};

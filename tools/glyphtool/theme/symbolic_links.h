@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "tools/glyphtool/formats/result.h"
+
 namespace glyphtool {
 
-// `path` -> `target` (relative to path's folder). Empty string on success, else a
-// one-line reason naming the path. A directory at `path` is refused.
-std::string make_link(const std::string& path, const std::string& target);
+// `path` -> `target` (relative to path's folder). A failure is a one-line reason naming
+// the path. A directory at `path` is refused.
+Result<void> make_link(const std::string& path, const std::string& target);
 
 }  // namespace glyphtool

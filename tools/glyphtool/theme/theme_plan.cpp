@@ -33,16 +33,13 @@ std::string title_problem(std::string_view title) {
 }
 
 // .ani files count time in 1/60 s: a frame time that is no whole number of those is
-// kept as the nearest one.
+// kept as the nearest one, told once a time.
 void warn_of_inexact_delays(const ThemeCursor& cursor, std::vector<std::string>& warnings) {
   std::set<std::uint32_t> told;
-  for (const Frame& frame : cursor.frames) {
-    if (frame.delay_ms * kJiffiesPerSecond % 1000 == 0 || !told.insert(frame.delay_ms).second) continue;
-    const std::uint32_t jiffies = jiffies_of(frame.delay_ms);
-    warnings.push_back(cursor.name + ": the frame time " + std::to_string(frame.delay_ms) + " ms is " +
-                       std::to_string(jiffies) + "/60 s (" + std::to_string(milliseconds_of(jiffies)) +
-                       " ms) in the .ani file, which counts in 1/60 s");
-  }
+  for (const Frame& frame : cursor.frames)
+    if (const std::string note = inexact_delay_note(frame.delay_ms);
+        !note.empty() && told.insert(frame.delay_ms).second)
+      warnings.push_back(cursor.name + ": " + note);
 }
 
 // Xcursor holds no inverted pixels: each frame's are replaced, with one warning.
@@ -87,7 +84,7 @@ Result<ThemePlan> plan_theme(const std::vector<ThemeCursor>& cursors, const Them
     const std::string_view inherited = rest.substr(0, comma);
     if (const std::string problem = cursor_name_problem(inherited); !problem.empty())
       return fail("the inherited theme '" + std::string(inherited) + "' " + problem);
-    // libXcursor follows Inherits= without remembering where it has been.
+    // A theme that falls back on itself names no fallback at all.
     if (inherited == settings.name) return fail("the theme '" + settings.name + "' cannot inherit itself");
     rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
   }

@@ -16,11 +16,11 @@ Key key_of(const ScriptStep& step) { return std::get<KeyStep>(step.action).key; 
 // A script that must parse; a message instead fails the test and gives no steps.
 Script parsed(std::string_view text, ShotNames shots = ShotNames::Any) {
   auto result = parse_script(text, shots);
-  if (const auto* message = std::get_if<std::string>(&result)) {
-    ADD_FAILURE() << text << " -> " << *message;
+  if (!result) {
+    ADD_FAILURE() << text << " -> " << result.error();
     return {};
   }
-  return std::get<Script>(result);
+  return *result;
 }
 
 TEST(KeyFromName, NamesGiveDosCodes) {
@@ -127,8 +127,8 @@ TEST(ParseScript, BadLinesNameTheirLineNumber) {
   };
   for (const Case& c : cases) {
     const auto result = parse_script(c.text);
-    ASSERT_TRUE(std::holds_alternative<std::string>(result)) << "no error for: " << c.text;
-    const std::string& message = std::get<std::string>(result);
+    ASSERT_FALSE(result) << "no error for: " << c.text;
+    const std::string& message = result.error();
     EXPECT_NE(message.find(c.line), std::string::npos) << c.text << " -> " << message;
     EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
   }
@@ -140,9 +140,8 @@ TEST(ParseScript, ARunsShotsMustBePngFiles) {
   }
   for (const char* bad : {"shot a.txt", "shot png", "shot a.png.bak", "shot a.pn"}) {
     const auto result = parse_script(std::string("key a\n") + bad, ShotNames::PngFiles);
-    ASSERT_TRUE(std::holds_alternative<std::string>(result)) << bad;
-    EXPECT_NE(std::get<std::string>(result).find("line 2:"), std::string::npos)
-        << std::get<std::string>(result);
+    ASSERT_FALSE(result) << bad;
+    EXPECT_NE(result.error().find("line 2:"), std::string::npos) << result.error();
     EXPECT_EQ(parsed(bad).steps.size(), 1u) << bad << ": a test's shot may have any name";
   }
 }
