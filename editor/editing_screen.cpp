@@ -45,11 +45,11 @@ void drawscreen(platform::Machine& machine, EditorState& state) {
   platform::Display& display = machine.display();
 
   // The background covers every earlier cell image, edit box and cross.
-  display.fill_world(grid::kAreaLow, grid::kAreaLow, grid::kAreaHigh, grid::kAreaHigh, colour::kGreen);
-  display.rectangle_world(grid::kLow, grid::kLow, grid::kHigh, grid::kHigh, colour::kDarkGrey);
+  display.fill_world(grid::kAreaLow, grid::kAreaLow, grid::kAreaHigh, grid::kAreaHigh, grid::kPaperColour);
+  display.rectangle_world(grid::kLow, grid::kLow, grid::kHigh, grid::kHigh, grid::kLineColour);
   for (int at = grid::kLow + grid::kCell; at < grid::kHigh; at += grid::kCell) {
-    display.line_world(grid::kLow, at, grid::kHigh, at, colour::kDarkGrey);
-    display.line_world(at, grid::kLow, at, grid::kHigh, colour::kDarkGrey);
+    display.line_world(grid::kLow, at, grid::kHigh, at, grid::kLineColour);
+    display.line_world(at, grid::kLow, at, grid::kHigh, grid::kLineColour);
   }
 
   print_at(display, 2, 59, colour::kLightMagenta, "SCREEN");

@@ -4,7 +4,15 @@
 // lines at 100 and 420 on both axes. Rows count 1 (top) to 16, bits 15 (left) to 0, and
 // cell column k is 15 - bit.
 
+#include "platform/machine/palette.h"
+
 namespace editor::grid {
+
+// The grid's colours: its background, its lines, and the edit box's two outlines, which
+// are XOR-put over the grid (a box pixel on a line reads kLineColour ^ kEditBoxColour).
+inline constexpr int kPaperColour = platform::colour::kGreen;
+inline constexpr int kLineColour = platform::colour::kDarkGrey;
+inline constexpr int kEditBoxColour = platform::colour::kRed;
 
 inline constexpr int kCells = 16;
 inline constexpr int kCell = 20;

@@ -245,7 +245,7 @@ TEST(New, ClearsGridCrossTableAndPutsTheArrowBack) {
     }
   }
   EXPECT_EQ(cell_colours(f, 16, 15), std::set<int>{2});
-  EXPECT_EQ(world_pixel(f, 100, 110), 8 ^ 4) << "the box went back to the bottom-left cell";
+  EXPECT_EQ(world_pixel(f, 100, 110), kBoxOnLine) << "the box went back to the bottom-left cell";
   EXPECT_EQ(world_pixel(f, 100, 130), 8) << "and left row 15";
   EXPECT_EQ(text(f, 26, 12, 47), "BIT:  15    ROW:  16    HOTSPOT X,Y: " + std::string(10, ' '));
   const auto sets = calls_of(run.calls(), 9);

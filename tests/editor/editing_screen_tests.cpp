@@ -47,13 +47,13 @@ TEST_F(FreshScreen, GridBackgroundFrameAndLines) {
 TEST_F(FreshScreen, EditBoxAroundTheBottomLeftCell) {
   const Frame& f = fresh();
   // Red outlines XOR-drawn on the frame (8) and on the background just outside it (2).
-  EXPECT_EQ(world_pixel(f, 100, 110), 8 ^ 4);
-  EXPECT_EQ(world_pixel(f, 99, 110), 2 ^ 4);
-  EXPECT_EQ(world_pixel(f, 120, 110), 8 ^ 4);
-  EXPECT_EQ(world_pixel(f, 121, 110), 2 ^ 4);
-  EXPECT_EQ(world_pixel(f, 110, 120), 8 ^ 4);
-  EXPECT_EQ(world_pixel(f, 110, 121), 2 ^ 4);
-  EXPECT_EQ(world_pixel(f, 110, 99), 2 ^ 4);
+  EXPECT_EQ(world_pixel(f, 100, 110), kBoxOnLine);
+  EXPECT_EQ(world_pixel(f, 99, 110), kBoxOnPaper);
+  EXPECT_EQ(world_pixel(f, 120, 110), kBoxOnLine);
+  EXPECT_EQ(world_pixel(f, 121, 110), kBoxOnPaper);
+  EXPECT_EQ(world_pixel(f, 110, 120), kBoxOnLine);
+  EXPECT_EQ(world_pixel(f, 110, 121), kBoxOnPaper);
+  EXPECT_EQ(world_pixel(f, 110, 99), kBoxOnPaper);
   EXPECT_EQ(world_pixel(f, 140, 110), 8) << "the next line is untouched";
 }
 
@@ -159,13 +159,13 @@ TEST_P(EditBoxMoves, NeverWrapsAndLeavesTheGridExact) {
     for (int dx = 0; dx < 23; ++dx) {
       const bool edge = dx < 2 || dx > 20 || dy < 2 || dy > 20;
       if (!edge) continue;
-      undone[static_cast<std::size_t>((at.y + dy) * 640 + at.x + dx)] ^= 4;
-      undone[static_cast<std::size_t>((home.y + dy) * 640 + home.x + dx)] ^= 4;
+      undone[static_cast<std::size_t>((at.y + dy) * 640 + at.x + dx)] ^= editor::grid::kEditBoxColour;
+      undone[static_cast<std::size_t>((home.y + dy) * 640 + home.x + dx)] ^= editor::grid::kEditBoxColour;
     }
   }
   EXPECT_TRUE(same_pixels(grid_area(undone), grid_area(fresh), grid_area_width()));
   EXPECT_EQ(world_pixel(moved, grid::left_line(k), grid::top_line(c.row) - grid::kCell / 2),
-            world_pixel(fresh, grid::left_line(k), 250) ^ 4)
+            world_pixel(fresh, grid::left_line(k), 250) ^ grid::kEditBoxColour)
       << "left outline of the box on the cell's line";
 }
 

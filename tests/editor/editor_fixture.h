@@ -23,6 +23,11 @@ namespace editor_test {
 using Frame = std::vector<std::uint8_t>;
 using test_support::same_pixels;
 
+// A pixel of the edit box's outlines over a grid line and over the grid's background, as
+// the editor draws them (tests of where the box is; the box's own look is tested apart).
+inline constexpr int kBoxOnLine = editor::grid::kLineColour ^ editor::grid::kEditBoxColour;
+inline constexpr int kBoxOnPaper = editor::grid::kPaperColour ^ editor::grid::kEditBoxColour;
+
 // Parks the pointer in the top-right corner, away from every text and the grid, so
 // pictures show the screen alone. Driver row 5 is world y 475. The driver's reset at
 // start-up centres the pointer, so the park comes after it.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/machine/machine.h"
+#include "tests/support/same_pixels.h"
 
 namespace platform {
 namespace {
@@ -154,7 +155,7 @@ TEST(HeadlessHost, ShotsCaptureTheFrameWithThePointer) {
   EXPECT_EQ(at(shots[0], 335, 240), 4);
   EXPECT_EQ(at(shots[0], 5, 5), 4);
   EXPECT_EQ(at(shots[1], 5, 5), 2);  // drawn after the key
-  EXPECT_EQ(session.host().last_frame(), shots[2].frame);
+  EXPECT_TRUE(test_support::same_pixels(session.host().last_frame(), shots[2].frame));
 }
 
 TEST(HeadlessHost, ShotFilesAreWrittenWhenAsked) {
