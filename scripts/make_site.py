@@ -19,7 +19,8 @@ import sys
 
 PROGRAMS = ["glyphwrangler", "tessaly", "varnimo", "orbanet"]
 # The page's own files, linked from index.html by these names.
-PAGE_FILES = ["page.css", "storage.js", "keys.js", "loader.js", "files_panel.js", "shape_link.js", "page.js", "theme_opener.js"]
+PAGE_FILES = ["page.css", "storage.js", "keys.js", "touch.js", "loader.js", "files_panel.js", "shape_link.js",
+              "page.js", "theme_opener.js"]
 ICON_SIZES = [32, 192, 512]
 # The theme panel's page and its files: glyphtool's module is loaded by it alone, and the
 # service worker does not keep them, so that the programs' visits never fetch them.

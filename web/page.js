@@ -5,7 +5,6 @@
 
 (function () {
   const PROGRAMS = ['glyphwrangler', 'tessaly', 'varnimo', 'orbanet'];
-  const WIDTH = 640, HEIGHT = 480;
   // Event kinds as the browser host reads them.
   const KEY = 1, MOVE = 2, BUTTONS = 3, FOCUS_LOST = 4;
 
@@ -84,7 +83,8 @@
   let buttons = 0;
   function pointer(event) {
     if (!running || event.pointerType === 'touch' && !event.isPrimary) return;
-    const now = event.buttons & 7;
+    // A finger holds the button chosen on the touch panel; a pen or a mouse its own.
+    const now = event.pointerType === 'touch' ? GlyphTouch.buttonsOf(event) : event.buttons & 7;
     post(MOVE, pointerNumbers(event, buttons));
     if (now !== buttons) {
       buttons = now;
@@ -123,16 +123,44 @@
     if (running) post(FOCUS_LOST, [0, 0, 0, 0, 0, 0]);
   });
 
-  // ---- The canvas: the largest whole scale of device pixels that fits, centred.
+  // ---- The canvas: the host lays the picture out in the screen's device pixels as the
+  // window does (whole-scale pixels where the size allows, the sharp scaling otherwise)
+  // and draws it at that size; the page tells it the room there is and puts the canvas
+  // on whole device pixels, so that the browser scales nothing.
+  const AREA = 5;
+  let picture = null;  // x, y, width, height from the host, device pixels
+  let ratio = window.devicePixelRatio || 1;
   function fit() {
     const area = screen.getBoundingClientRect();
-    const dpr = window.devicePixelRatio || 1;
-    const scale = Math.floor(Math.min(area.width * dpr / WIDTH, area.height * dpr / HEIGHT));
-    const factor = scale >= 1 ? scale / dpr : Math.min(area.width / WIDTH, area.height / HEIGHT);
-    canvas.style.width = WIDTH * factor + 'px';
-    canvas.style.height = HEIGHT * factor + 'px';
+    ratio = window.devicePixelRatio || 1;
+    if (running) post(AREA, [Math.round(area.width * ratio), Math.round(area.height * ratio), 0, 0, 0, 0]);
+    placeCanvas();
   }
-  window.addEventListener('resize', fit);
+  function placeCanvas() {
+    if (!picture) return;
+    const area = screen.getBoundingClientRect();
+    const left = area.left * ratio, top = area.top * ratio;
+    canvas.style.left = (Math.round(left) + picture.x - left) / ratio + 'px';
+    canvas.style.top = (Math.round(top) + picture.y - top) / ratio + 'px';
+    canvas.style.width = picture.width / ratio + 'px';
+    canvas.style.height = picture.height / ratio + 'px';
+  }
+  // The screen's size in device pixels, where the browser tells it, changes with the ratio
+  // too (another screen, the browser's zoom).
+  const resized = new ResizeObserver(fit);
+  try {
+    resized.observe(screen, { box: 'device-pixel-content-box' });
+  } catch (error) {
+    resized.observe(screen);
+  }
+  // A change of the device pixel ratio (another screen, the browser's zoom) fits again.
+  function watchRatio() {
+    window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)').addEventListener('change', () => {
+      fit();
+      watchRatio();
+    }, { once: true });
+  }
+  watchRatio();
   const context = canvas.getContext('2d', { alpha: false });
 
   // ---- Sound: a square wave, once the first key or click allowed audio.
@@ -203,8 +231,14 @@
       }
       if (timeoutMs >= 0) timer = setTimeout(done, timeoutMs);
     }),
-    drawRows: (rgba, firstRow, rows) => {
-      context.putImageData(new ImageData(rgba, WIDTH, rows), 0, firstRow);
+    placePicture: (x, y, width, height) => {
+      picture = { x: x, y: y, width: width, height: height };
+      canvas.width = width;
+      canvas.height = height;
+      placeCanvas();
+    },
+    drawRows: (rgba, firstRow, rows, width) => {
+      context.putImageData(new ImageData(rgba, width, rows), 0, firstRow);
       if (canvas.hidden) {
         canvas.hidden = false;
         fit();
@@ -241,8 +275,12 @@
           showMessage('The stored files ' + opened.skipped.map(GlyphFiles.quoted).join(', ') +
                       ' have names the programs cannot use: left out of the folder (and left in the storage).');
         }
+        // The demos read and write no files: no panel for them.
+        if (program !== 'glyphwrangler') panel.hidden = true;
+        GlyphTouch.start({ postKey: postKey, program: program, after: screen });
         GlyphShapeLink.start(Module, program, showMessage);
         running = true;
+        fit();
         Module.removeRunDependency('storage');
       }, () => {
         showMessage('The browser refused this page its storage (IndexedDB), where ' + program +

@@ -269,8 +269,9 @@
     for (const [name, bytes] of files) FS.writeFile('/in/' + name, bytes);
     groups = JSON.parse(tool.UTF8ToString(tool._glyphtool_cursor_groups()));
     for (const file of [...files.keys()].sort()) {
-      const suggested = tool.UTF8ToString(tool.ccall('glyphtool_suggested_name', 'number', ['string'],
-                                                     ['/in/' + file]));
+      // Reading a PNG waits for the browser's decoding, so the call may pause.
+      const suggested = tool.UTF8ToString(await tool.ccall('glyphtool_suggested_name', 'number', ['string'],
+                                                           ['/in/' + file], { async: true }));
       if (suggested === '') continue;  // not a shape glyphtool reads
       const element = document.createElement('tr');
       const select = nameChooser(suggested);

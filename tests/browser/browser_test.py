@@ -27,11 +27,10 @@ CELL_A_BESIDE_POINTER = (104, 364)
 ASIDE = (635, 5)
 
 
-def png_rgb(path):
-    """The RGB bytes of an 8-bit RGB PNG without interlacing (the headless shots)."""
-    with open(path, "rb") as f:
-        data = f.read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
+def png_image(data):
+    """(width, height, RGB bytes) of an 8-bit RGB or RGBA PNG without interlacing (the
+    headless shots, the browser's screenshots); an alpha channel is dropped."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
     at, chunks, header = 8, [], None
     while at < len(data):
         length = int.from_bytes(data[at:at + 4], "big")
@@ -42,27 +41,37 @@ def png_rgb(path):
             chunks.append(body)
         at += 12 + length
     width, height = int.from_bytes(header[0:4], "big"), int.from_bytes(header[4:8], "big")
-    assert header[8:13] == bytes([8, 2, 0, 0, 0]), "not 8-bit RGB: " + path
-    raw, stride, out = zlib.decompress(b"".join(chunks)), width * 3, bytearray()
+    assert header[8] == 8 and header[9] in (2, 6) and header[10:13] == bytes(3), "not 8-bit RGB(A)"
+    bpp = 3 if header[9] == 2 else 4
+    raw, stride, out = zlib.decompress(b"".join(chunks)), width * bpp, bytearray()
     previous = bytearray(stride)
     for y in range(height):
         kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - 3] if i >= 3 else 0
-            up, up_left = previous[i], previous[i - 3] if i >= 3 else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - up_left
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - up_left)
-                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else up_left)) & 255
+        if kind == 2:
+            line = bytearray((a + b) & 255 for a, b in zip(line, previous))
+        elif kind != 0:
+            for i in range(stride):
+                left = line[i - bpp] if i >= bpp else 0
+                up, up_left = previous[i], previous[i - bpp] if i >= bpp else 0
+                if kind == 1:
+                    line[i] = (line[i] + left) & 255
+                elif kind == 3:
+                    line[i] = (line[i] + (left + up) // 2) & 255
+                elif kind == 4:
+                    p = left + up - up_left
+                    pa, pb, pc = abs(p - left), abs(p - up), abs(p - up_left)
+                    line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else up_left)) & 255
         out += line
         previous = line
-    return bytes(out)
+    if bpp == 4:
+        out = bytearray(b for i, b in enumerate(out) if i % 4 != 3)
+    return width, height, bytes(out)
+
+
+def png_rgb(path):
+    """The RGB bytes of a PNG file (the headless shots)."""
+    with open(path, "rb") as f:
+        return png_image(f.read())[2]
 
 
 def pixel(rgb, x, y):
@@ -188,20 +197,25 @@ class EditorScreens(BrowserCase):
             self.browser.key(key)
         self.wait_canvas(edited, "the screen after the keys")
 
-    def test_a_click_on_a_cell_toggles_it_at_scale_2(self):
+    def test_a_click_on_a_cell_toggles_it_on_a_picture_twice_as_large(self):
         script = ("key ENTER\nwait 500\nmove %d %d\npress left\nwait 80\nrelease\nwait 500\n"
                   % CELL_A)
         clicked = headless("glyphwrangler", script)
-        # Room for twice the picture beside the panel: in page pixels, and in device pixels
-        # of a screen with two of them to a page pixel.
-        for width, height, device_scale, shown_width in ((1600, 1100, 1, 1280), (1000, 700, 2, 640)):
+        # Room for twice the picture or more beside the panel: in page pixels, and in device
+        # pixels of a screen with two of them to a page pixel. The picture takes the largest
+        # 4:3 size there, in device pixels.
+        for width, height, device_scale in ((1600, 1100, 1), (1000, 700, 2)):
             with self.subTest(device_scale=device_scale):
                 self.browser.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
                                   deviceScaleFactor=device_scale, mobile=False)
                 self.start("glyphwrangler")
-                self.assertEqual(
+                area = self.browser.evaluate("(r => [r.width, r.height])"
+                                             "(document.getElementById('screen').getBoundingClientRect())")
+                step = min(round(area[0] * device_scale) // 4, round(area[1] * device_scale) // 3)
+                self.assertGreaterEqual(step, 320)
+                self.assertAlmostEqual(
                     self.browser.evaluate("document.getElementById('canvas').getBoundingClientRect().width"),
-                    shown_width)
+                    4 * step / device_scale, delta=0.01)
                 self.browser.key("ENTER")
                 self.wait_pixel(*CELL_A, GREEN, "the fresh grid")
                 self.browser.click_screen(*CELL_A)

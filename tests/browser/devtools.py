@@ -34,15 +34,17 @@ def serve(folder):
 class Browser:
     """Headless Chromium with one page, driven through the DevTools protocol."""
 
-    def __init__(self, width=1100, height=700):
+    def __init__(self, width=1100, height=700, device_scale=None):
         self.profile = tempfile.mkdtemp(prefix="glyph-chromium-")
         self.process = subprocess.Popen(
             [shutil.which("chromium") or "chromium", "--headless=new", "--no-sandbox",
              "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
              "--user-data-dir=" + self.profile, "--no-first-run", "--no-default-browser-check",
              "--disable-gpu", "--disable-extensions", "--mute-audio", "--disable-dev-shm-usage",
-             "--window-size=%d,%d" % (width, height),
-             "about:blank"],
+             "--window-size=%d,%d" % (width, height)] +
+            # A screen with this many device pixels to a page pixel, as a real one has them.
+            (["--force-device-scale-factor=%s" % device_scale] if device_scale else []) +
+            ["about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         try:
             self.port = self._wait_for_port()
@@ -229,11 +231,17 @@ class Browser:
 
     # ---- the canvas
     def canvas_rgb(self):
-        """The canvas's 640x480 pixels as RGB bytes."""
+        """The picture's 640x480 pixels as RGB bytes, each read at its centre on the canvas
+        (which has the size the picture is shown at; the sharp scaling keeps every
+        pixel's centre its own colour)."""
         data = self.evaluate(
-            "(() => { const c = document.getElementById('canvas');"
-            " const d = c.getContext('2d').getImageData(0, 0, 640, 480).data;"
-            " let s = ''; for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i+1], d[i+2]);"
+            "(() => { const c = document.getElementById('canvas'), w = c.width, h = c.height;"
+            " const d = c.getContext('2d').getImageData(0, 0, w, h).data;"
+            " const xs = [], ys = [];"
+            " for (let x = 0; x < 640; ++x) xs.push(Math.floor((2 * x + 1) * w / 1280));"
+            " for (let y = 0; y < 480; ++y) ys.push(Math.floor((2 * y + 1) * h / 960));"
+            " let s = ''; for (const y of ys) for (const x of xs) { const i = (y * w + x) * 4;"
+            " s += String.fromCharCode(d[i], d[i+1], d[i+2]); }"
             " return btoa(s); })()")
         return base64.b64decode(data)
 

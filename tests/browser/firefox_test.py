@@ -43,8 +43,10 @@ class FirefoxCase(unittest.TestCase):
                          self.firefox.evaluate("document.getElementById('message').textContent", context))
 
     def wait_pixel(self, x, y, colour, what, context=None):
-        self.firefox.wait_for("(d => d[0] === %d && d[1] === %d && d[2] === %d)(document.getElementById('canvas')"
-                              ".getContext('2d').getImageData(%d, %d, 1, 1).data)" % (*colour, x, y),
+        # The canvas has the size the picture is shown at: a picture pixel is read at its centre.
+        self.firefox.wait_for("(c => (d => d[0] === %d && d[1] === %d && d[2] === %d)(c.getContext('2d').getImageData("
+                              "Math.floor(%d * c.width / 1280), Math.floor(%d * c.height / 960), 1, 1).data))"
+                              "(document.getElementById('canvas'))" % (*colour, 2 * x + 1, 2 * y + 1),
                               context, timeout=15, what=what)
 
     def listed(self, context=None):

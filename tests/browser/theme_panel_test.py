@@ -180,8 +180,12 @@ class ThemePanel(browser_test.BrowserCase):
         self.browser.load(self.base + "index.html")
         with open(os.path.join(self.scratch, "ARROW.TXT"), "w", newline="") as f:
             f.write(ARROW)
-        self.store({"ARROW.TXT": ARROW.encode()})
+        # A PNG too, read through the browser's own decoding.
+        glyphtool("convert", "ARROW.TXT", "POINTER.PNG", cwd=self.scratch)
+        with open(os.path.join(self.scratch, "POINTER.PNG"), "rb") as f:
+            self.store({"ARROW.TXT": ARROW.encode(), "POINTER.PNG": f.read()})
         self.open_panel()
+        self.browser.wait_for("document.querySelectorAll('#theme-cursors img').length === 12", 30, "both previews")
         cursor = self.browser.evaluate(
             "getComputedStyle(document.querySelector('#theme-cursors tbody tr')).cursor")
         # The arrow's hot spot, hotcol 2 and hotrow 1, is pixel 1,0 at 16 and 2,0 at 32.
@@ -189,7 +193,8 @@ class ThemePanel(browser_test.BrowserCase):
         pictures = self.browser.evaluate("[...document.querySelectorAll('#theme-cursors img')].map("
                                          "i => [i.alt, i.naturalWidth])")
         self.assertEqual(sorted({alt.split(" on ")[0]: width for alt, width in pictures}.items()),
-                         [("arrow at 16 px", 16), ("arrow at 24 px", 24), ("arrow at 48 px", 48)])
+                         [("arrow at 16 px", 16), ("arrow at 24 px", 24), ("arrow at 48 px", 48),
+                          ("pointer at 16 px", 16), ("pointer at 24 px", 24), ("pointer at 48 px", 48)])
 
 
 def load_with_libxcursor(path, theme, names, sizes):

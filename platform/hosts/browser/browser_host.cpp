@@ -23,6 +23,7 @@
 #include "platform/hosts/frame_convert.h"
 #include "platform/hosts/key_translation.h"
 #include "platform/hosts/text_input.h"
+#include "platform/hosts/window_layout.h"
 
 namespace platform {
 
@@ -31,8 +32,16 @@ namespace {
 // Events as the page queues them, each with six numbers: x, y (device pixels from the
 // canvas's top-left corner), width and height (the canvas as shown, device pixels), then
 // the buttons held (1 left, 2 right, 4 middle) or, for a key event, the modifier bits
-// (its text is the DOM key code and key value, one a line).
-enum EventKind { kNoEvent = 0, kKeyEvent = 1, kMoveEvent = 2, kButtonEvent = 3, kFocusLostEvent = 4 };
+// (its text is the DOM key code and key value, one a line). An area event gives the
+// size of the room for the picture, device pixels, as its first two numbers.
+enum EventKind {
+  kNoEvent = 0,
+  kKeyEvent = 1,
+  kMoveEvent = 2,
+  kButtonEvent = 3,
+  kFocusLostEvent = 4,
+  kAreaEvent = 5
+};
 using EventNumbers = std::array<int, 6>;
 
 // The page's modifier bit beside the key_mod bits: a system shortcut, which types nothing.
@@ -54,8 +63,14 @@ EM_JS(int, glyph_take_event, (int* ints, char* text, int text_size), {
 EM_ASYNC_JS(void, glyph_sleep, (double timeout_ms, int wake_on_input),
             { await GlyphPage.sleep(timeout_ms, wake_on_input != 0); });
 
-EM_JS(void, glyph_draw_rows, (const std::uint32_t* pixels, int first_row, int rows),
-      { GlyphPage.drawRows(new Uint8ClampedArray(HEAPU8.buffer, pixels, rows * 640 * 4), first_row, rows); });
+EM_JS(void, glyph_draw_rows, (const std::uint32_t* pixels, int first_row, int rows, int width), {
+  GlyphPage.drawRows(new Uint8ClampedArray(HEAPU8.buffer, pixels, rows * width * 4), first_row, rows, width);
+});
+
+// Where the picture goes in the area and its size, device pixels: the canvas is made
+// that size, so that each of its pixels is one of the screen's.
+EM_JS(void, glyph_place_picture, (int x, int y, int width, int height),
+      { GlyphPage.placePicture(x, y, width, height); });
 
 EM_JS(void, glyph_tone, (double frequency_hz, double duration_s),
       { GlyphPage.tone(frequency_hz, duration_s); });
@@ -79,9 +94,8 @@ EM_JS(void, glyph_program_ended, (int status), { GlyphPage.programEnded(status);
 EM_JS(void, glyph_show_line, (const char* text, int size),
       { GlyphPage.showMessage(UTF8ToString(text, size)); });
 
-// 0xAABBGGRR: the canvas's RGBA byte order read as a little-endian word.
-std::uint32_t rgba_of_index(std::uint8_t index) {
-  const std::uint32_t xrgb = xrgb_of_index(index);
+// 0xAABBGGRR, the canvas's RGBA byte order read as a little-endian word, of 0xFFRRGGBB.
+std::uint32_t rgba_of_xrgb(std::uint32_t xrgb) {
   return 0xFF000000u | ((xrgb & 0xFFu) << 16) | (xrgb & 0xFF00u) | ((xrgb >> 16) & 0xFFu);
 }
 
@@ -89,7 +103,7 @@ class BrowserHost final : public Host {
  public:
   BrowserHost() : start_s_(emscripten_get_now() / 1000.0) {
     frame_.assign(static_cast<std::size_t>(Frame::kWidth) * Frame::kHeight, 0);
-    pixels_.assign(frame_.size(), 0);
+    place(Frame::kWidth, Frame::kHeight);
     glyph_key_bits(key_mod::kShift, key_mod::kCtrl, key_mod::kLeftAlt, key_mod::kRightAlt, key_mod::kNumLock,
                    kMeta);
   }
@@ -148,15 +162,41 @@ class BrowserHost final : public Host {
     const int last_row = band.last;
     std::copy_n(frame.pixels.begin(), frame_.size(), frame_.begin());
     have_frame_ = true;
-    const std::size_t begin = static_cast<std::size_t>(first_row) * Frame::kWidth;
-    const std::size_t end = static_cast<std::size_t>(last_row + 1) * Frame::kWidth;
-    for (std::size_t i = begin; i < end; ++i) pixels_[i] = rgba_of_index(frame_[i]);
-    glyph_draw_rows(pixels_.data() + begin, first_row, last_row - first_row + 1);
+    draw(first_row, last_row);
   }
 
   void tone(double frequency_hz, double duration_s) override { glyph_tone(frequency_hz, duration_s); }
 
  private:
+  // The picture laid out in an area of the page as the window lays it out in its own
+  // (window_layout.h): the largest 4:3 size, whole-scale pixels where that is a whole
+  // multiple, the sharp scaling otherwise.
+  void place(int area_w, int area_h) {
+    const WindowLayout layout = layout_for(std::max(1, area_w), std::max(1, area_h));
+    if (layout.width == layout_.width && layout.height == layout_.height && layout.x == layout_.x &&
+        layout.y == layout_.y && !pixels_.empty()) {
+      return;
+    }
+    layout_ = layout;
+    columns_ = sharp_taps(Frame::kWidth, layout.width);
+    rows_ = sharp_taps(Frame::kHeight, layout.height);
+    pixels_.assign(static_cast<std::size_t>(layout.width) * layout.height, 0);
+    glyph_place_picture(layout.x, layout.y, layout.width, layout.height);
+    if (have_frame_) draw(0, Frame::kHeight - 1);
+  }
+
+  // Frame rows first..last drawn again on the canvas.
+  void draw(int first_row, int last_row) {
+    const auto [first_out, last_out] = window_rows_showing(rows_, first_row, last_row);
+    if (first_out > last_out) return;
+    const auto width = static_cast<std::size_t>(layout_.width);
+    convert_frame_sharp(frame_, Frame::kWidth, columns_, rows_, first_out, last_out, pixels_.data(), width);
+    const std::size_t begin = static_cast<std::size_t>(first_out) * width;
+    const std::size_t end = static_cast<std::size_t>(last_out + 1) * width;
+    for (std::size_t i = begin; i < end; ++i) pixels_[i] = rgba_of_xrgb(pixels_[i]);
+    glyph_draw_rows(pixels_.data() + begin, first_out, last_out - first_out + 1, layout_.width);
+  }
+
   void drain_events() {
     EventNumbers ints{};
     std::array<char, 64> text{};
@@ -191,6 +231,7 @@ class BrowserHost final : public Host {
         return;
       }
       case kMoveEvent: queue_move(ints); return;
+      case kAreaEvent: place(ints[0], ints[1]); return;
       case kButtonEvent: {
         queue_move(ints);
         const int held = ints[4] & 7;
@@ -229,7 +270,9 @@ class BrowserHost final : public Host {
   bool fresh_input_ = false;  // input queued since the last pump
   bool have_frame_ = false;
   std::vector<std::uint8_t> frame_;
-  std::vector<std::uint32_t> pixels_;
+  WindowLayout layout_;
+  std::vector<ScaleTap> columns_, rows_;
+  std::vector<std::uint32_t> pixels_;  // the canvas's pixels, RGBA
   std::deque<Key> keys_;
   ButtonPacing pointer_;
   int page_buttons_ = 0;  // the buttons the page's last pointer event had held
