@@ -4,13 +4,16 @@ German and French layouts. Each picture is compared with the native headless pro
 
 Usage: python3 keys_test.py BINDIR SITEDIR [unittest arguments]"""
 
+import base64
 import json
 import os
 import sys
 import time
 import unittest
 
+import bidi
 import browser_test
+import devtools
 from browser_test import BrowserCase, headless
 
 # The DevTools protocol's modifier bits.
@@ -291,6 +294,79 @@ class FinalScreen(BrowserCase):
                 self.browser.wait_for("document.getElementById('status').textContent.includes('ended')",
                                       what="the program's end")
                 self.wait_canvas(want, "the last screen")
+
+
+# WebDriver's key values of the modifier keys.
+WD_SHIFT, WD_CONTROL, WD_ALT = "\ue008", "\ue009", "\ue00a"
+# Characters a US keyboard types with Shift, by the key pressed with it.
+US_SHIFTED = {c.upper(): c for c in "abcdefghijklmnopqrstuvwxyz"}
+US_SHIFTED.update(dict(zip('~!@#$%^&*()_+{}|:"<>?', "`1234567890-=[]\\;',./")))
+
+
+@unittest.skipUnless(bidi.firefox_program(), "Firefox is not installed")
+class FirefoxKeys(unittest.TestCase):
+    """Firefox ESR makes each key event itself from WebDriver's key actions (on its US
+    layout): Shift held for capitals and punctuation, Ctrl and Alt shortcuts."""
+
+    def setUp(self):
+        self.server, self.base = devtools.serve(browser_test.SITEDIR)
+        self.addCleanup(self.server.server_close)
+        self.addCleanup(self.server.shutdown)
+        self.firefox = bidi.Firefox()
+        self.addCleanup(self.firefox.close)
+
+    def press(self, value, *modifiers):
+        downs = [{"type": "keyDown", "value": m} for m in modifiers]
+        ups = [{"type": "keyUp", "value": m} for m in reversed(modifiers)]
+        self.firefox.send("input.performActions", context=self.firefox.context, actions=[
+            {"type": "key", "id": "keyboard", "actions": downs + [{"type": "keyDown", "value": value},
+                                                                  {"type": "keyUp", "value": value}] + ups}])
+
+    def type(self, text):
+        for character in text:
+            if character in US_SHIFTED:
+                self.press(US_SHIFTED[character], WD_SHIFT)
+            else:
+                self.press(character)
+
+    def wait_picture(self, want, what):
+        # The picture read at its pixels' centres, as the Chromium tests read it.
+        read = ("(() => { const c = document.getElementById('canvas'), w = c.width, h = c.height;"
+                " const d = c.getContext('2d').getImageData(0, 0, w, h).data; let s = '';"
+                " for (let y = 0; y < 480; ++y) { const r = Math.floor((2 * y + 1) * h / 960);"
+                " for (let x = 0; x < 640; ++x) { const i = (r * w + Math.floor((2 * x + 1) * w / 1280)) * 4;"
+                " s += String.fromCharCode(d[i], d[i + 1], d[i + 2]); } } return btoa(s); })()")
+        deadline = time.monotonic() + 15
+        while True:
+            seen = base64.b64decode(self.firefox.evaluate(read))
+            if seen == want:
+                return
+            if time.monotonic() > deadline:
+                differing = sum(1 for i in range(0, len(want), 3) if seen[i:i + 3] != want[i:i + 3])
+                self.fail("%s: %d pixels differ from the headless picture" % (what, differing))
+            time.sleep(0.2)
+
+    def test_typed_text_and_commands_with_modifiers_match_the_native_program(self):
+        text = TYPED["US"]
+        typed = headless("glyphwrangler", "wait 300\ntype %s\nwait 500\n" % text, at_end=False)
+        edited = headless("glyphwrangler", "wait 300\ntype %s\nkey ENTER\nwait 500\n" % text + EDIT_SCRIPT +
+                          "wait 1000\n", at_end=False)
+        self.firefox.load(self.base + "index.html?program=glyphwrangler")
+        self.firefox.wait_for("!document.getElementById('canvas').hidden", what="the first picture")
+        self.type(text)
+        self.wait_picture(typed, "the title panel's echo")
+        self.press(bidi.Firefox.KEYS["ENTER"])
+        time.sleep(0.5)
+        arrows = {"RIGHT": "\ue014", "DOWN": "\ue015", "LEFT": "\ue012", "UP": "\ue013"}
+        held = {0: (), SHIFT: (WD_SHIFT,), CTRL: (WD_CONTROL,), ALT: (WD_ALT,)}
+        for key, modifiers in EDIT_PRESSES:
+            if key in arrows:
+                self.press(arrows[key], *held[modifiers])
+            elif key in US_SHIFTED:
+                self.press(US_SHIFTED[key], WD_SHIFT, *held[modifiers])
+            else:
+                self.press(key, *held[modifiers])
+        self.wait_picture(edited, "the edits")
 
 
 if __name__ == "__main__":
