@@ -90,6 +90,14 @@ class ShapeLinks(folder_test.FolderCase):
                 self.assertEqual(self.files_listed(), [])
                 self.fresh_profile()
 
+    def test_a_link_typed_over_the_running_editor_opens_as_a_fresh_page(self):
+        self.start("glyphwrangler")
+        self.assertEqual(self.files_listed(), [])
+        self.browser.evaluate("location.hash = %r" % DRAWN_FRAGMENT)
+        self.browser.wait_for("Array.from(document.querySelectorAll('#file-list a'))"
+                              ".some(a => a.textContent === 'ARROW.TXT')", what="the link's file in the panel")
+        self.assertEqual(self.browser.message(), "")
+
     def test_the_demos_offer_no_link(self):
         self.start("tessaly")
         self.assertTrue(self.browser.evaluate("document.getElementById('copy-link').hidden"))
