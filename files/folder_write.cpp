@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "files/descriptor_write.h"
 #include "files/printable_name.h"
 #include "files/signal_cleanup.h"
 #include "files/temporary_file.h"
@@ -38,18 +39,6 @@ constexpr mode_t kNewFolderMode = 0777;  // less the umask
 
 bool is_plain_name(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
-}
-
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 mode_t current_umask() {

@@ -13,6 +13,7 @@
 #include <set>
 #include <vector>
 
+#include "files/descriptor_write.h"
 #include "files/printable_name.h"
 #include "files/signal_cleanup.h"
 #include "files/temporary_file.h"
@@ -54,18 +55,6 @@ std::string failure_errno(const std::string& path, int error) {
 std::string directory_of(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 // The descriptor a name of this process's own descriptors stands for: /dev/stdout and its
