@@ -152,6 +152,19 @@ XcursorImage blank(std::uint32_t side) {
   return {side, side, 0, 0, std::vector<std::uint32_t>(side * side, 0)};
 }
 
+// An Xcursor whose table of `count` entries all name one black `side` x `side` image
+// chunk: the table first, then the chunk.
+std::string xcursor_naming_one_chunk(std::uint32_t count, std::uint32_t side) {
+  std::string bytes = "Xcur";
+  for (std::uint32_t v : {16U, 0x10000U, count}) put_u32_le(bytes, v);
+  const std::uint32_t chunk_at = 16 + 12 * count;
+  for (std::uint32_t i = 0; i < count; ++i)
+    for (std::uint32_t v : {0xFFFD0002U, 32U, chunk_at}) put_u32_le(bytes, v);
+  for (std::uint32_t v : {36U, 0xFFFD0002U, 32U, 1U, side, side, 0U, 0U, 50U}) put_u32_le(bytes, v);
+  for (std::uint32_t i = 0; i < side * side; ++i) put_u32_le(bytes, kBlack);
+  return bytes;
+}
+
 // A .cur holding one blank 16x16 1-bit image: the header, one directory entry, the
 // bitmap header, two palette colours, then the XOR and AND rows (4 bytes each).
 std::string blank_cur() {
@@ -234,23 +247,9 @@ int main(int argc, char** argv) {
     image.hot_y = 2;
     bytes = xcursor({image});
   } else if (kind == "xcursor-shared") {
-    // The table first, then one chunk that every entry names.
-    const std::uint32_t count = static_cast<std::uint32_t>(number);
-    bytes = "Xcur";
-    for (std::uint32_t v : {16U, 0x10000U, count}) put_u32_le(bytes, v);
-    const std::uint32_t chunk_at = 16 + 12 * count;
-    for (std::uint32_t i = 0; i < count; ++i)
-      for (std::uint32_t v : {0xFFFD0002U, 32U, chunk_at}) put_u32_le(bytes, v);
-    for (std::uint32_t v : {36U, 0xFFFD0002U, 32U, 1U, 64U, 64U, 0U, 0U, 50U}) put_u32_le(bytes, v);
-    for (int i = 0; i < 64 * 64; ++i) put_u32_le(bytes, kBlack);
+    bytes = xcursor_naming_one_chunk(static_cast<std::uint32_t>(number), 64);
   } else if (kind == "xcursor-tiny") {
-    const std::uint32_t count = static_cast<std::uint32_t>(number);
-    bytes = "Xcur";
-    for (std::uint32_t v : {16U, 0x10000U, count}) put_u32_le(bytes, v);
-    const std::uint32_t chunk_at = 16 + 12 * count;
-    for (std::uint32_t i = 0; i < count; ++i)
-      for (std::uint32_t v : {0xFFFD0002U, 32U, chunk_at}) put_u32_le(bytes, v);
-    for (std::uint32_t v : {36U, 0xFFFD0002U, 32U, 1U, 1U, 1U, 0U, 0U, 50U, kBlack}) put_u32_le(bytes, v);
+    bytes = xcursor_naming_one_chunk(static_cast<std::uint32_t>(number), 1);
   } else if (kind == "ani-steps") {
     bytes = ani(static_cast<std::uint32_t>(number), 6);
   } else if (kind == "ani-jiffies") {
