@@ -5,16 +5,16 @@ user's."""
 
 import contextlib
 import json
-import os
 import re
 import shutil
-import signal
 import subprocess
 import tempfile
 import threading
 import time
 
 import websocket
+
+import devtools
 
 
 class BiDiError(RuntimeError):
@@ -70,15 +70,7 @@ class Firefox:
     def close(self):
         with contextlib.suppress(Exception):
             self.socket.close()
-        if self.process.poll() is None:
-            with contextlib.suppress(ProcessLookupError):
-                os.killpg(self.process.pid, signal.SIGTERM)
-            try:
-                self.process.wait(15)
-            except subprocess.TimeoutExpired:
-                with contextlib.suppress(ProcessLookupError):
-                    os.killpg(self.process.pid, signal.SIGKILL)
-                self.process.wait()
+        devtools.end_process_group(self.process, 15)
         with contextlib.suppress(Exception):
             self.process.stderr.close()
         shutil.rmtree(self.profile, ignore_errors=True)

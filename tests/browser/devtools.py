@@ -31,6 +31,21 @@ def serve(folder):
     return site_server.serve_in_background(folder)
 
 
+def end_process_group(process, wait_s):
+    """Ends a browser started in a process group of its own (start_new_session): SIGTERM to
+    the group, and SIGKILL when it has not ended within wait_s seconds."""
+    if process.poll() is not None:
+        return
+    with contextlib.suppress(ProcessLookupError):
+        os.killpg(process.pid, signal.SIGTERM)
+    try:
+        process.wait(wait_s)
+    except subprocess.TimeoutExpired:
+        with contextlib.suppress(ProcessLookupError):
+            os.killpg(process.pid, signal.SIGKILL)
+        process.wait()
+
+
 class Browser:
     """Headless Chromium with one page, driven through the DevTools protocol."""
 
@@ -104,15 +119,7 @@ class Browser:
         with contextlib.suppress(Exception):
             self.socket.close()
         # Chromium and its helpers are one process group of their own.
-        if self.process.poll() is None:
-            with contextlib.suppress(ProcessLookupError):
-                os.killpg(self.process.pid, signal.SIGTERM)
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                with contextlib.suppress(ProcessLookupError):
-                    os.killpg(self.process.pid, signal.SIGKILL)
-                self.process.wait()
+        end_process_group(self.process, 10)
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def __enter__(self):
