@@ -80,7 +80,8 @@ def main(glyphtool, site):
 
         page = [os.path.join(site, "theme.html")] + [
             p for p in glob.glob(os.path.join(site, "*")) if os.path.basename(p).split(".")[0] in
-            ("theme", "archive", "glyphtool") and not p.endswith(".gz") and not p.endswith("theme.html")]
+            ("theme", "archive", "glyphtool", "storage")
+            and not p.endswith(".gz") and not p.endswith("theme.html")]
         raw = sum(os.path.getsize(p) for p in page)
         packed = sum(len(gzip.compress(open(p, "rb").read(), 9)) for p in page)
         print("theme panel: %d cursors x 5 sizes + Windows files, Download to both archives" % CURSORS)

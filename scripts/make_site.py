@@ -116,7 +116,8 @@ def add_theme_panel(site, web, programs):
     table = {"glyphtool": {"js": site.add("glyphtool.js", read(os.path.join(programs, "glyphtool.js"))),
                            "wasm": site.add("glyphtool.wasm", wasm), "wasmBytes": len(wasm)}}
     page = read(os.path.join(web, "theme.html")).decode()
-    for name, final in names.items():
+    # Its own files, and the storage's reader it shares with the programs' page.
+    for name, final in {**names, "storage.js": site.names["storage.js"]}.items():
         page = page.replace('"%s"' % name, '"%s"' % final)
     page, count = re.subn(r'(<script id="site-files" type="application/json">)[^<]*(</script>)',
                           lambda m: m.group(1) + json.dumps(table, separators=(",", ":")) + m.group(2), page)

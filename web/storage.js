@@ -221,8 +221,8 @@ window.GlyphStorage = (function () {
   // exists, so that it happens while the program loads. Rejects when the browser refuses
   // the storage. The result's folder(FS, path) then fills the folder at path (which must
   // exist) and keeps it; its skipped lists the stored names that cannot be files there.
-  async function open(program) {
-    const db = await new Promise((resolve, reject) => {
+  function openDatabase(program) {
+    return new Promise((resolve, reject) => {
       let opening;
       try {
         opening = indexedDB.open('GLYPHWRANGLER ' + program, 1);
@@ -235,9 +235,25 @@ window.GlyphStorage = (function () {
       opening.onerror = () => reject(opening.error);
       opening.onblocked = () => reject(new Error('the storage is held by another page'));
     });
+  }
+
+  async function open(program) {
+    const db = await openDatabase(program);
     const { stored, skipped } = await readAll(db);
     return { folder: (FS, path) => new Folder(db, stored, FS, path), skipped: skipped };
   }
 
-  return { open: open, nameProblem: nameProblem, LARGEST_FILE: LARGEST_FILE };
+  // The program's stored files, name -> bytes, read once by a page that only reads them
+  // (the theme panel); the same records the program's folder would take.
+  async function read(program) {
+    const db = await openDatabase(program);
+    try {
+      const { stored } = await readAll(db);
+      return new Map([...stored].map(([name, file]) => [name, file.bytes]));
+    } finally {
+      db.close();
+    }
+  }
+
+  return { open: open, read: read, nameProblem: nameProblem, LARGEST_FILE: LARGEST_FILE };
 })();

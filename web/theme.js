@@ -18,31 +18,6 @@
     message.hidden = text === '';
   }
 
-  // ---- The editor's folder, read from its stored copy (the program need not run).
-  async function storedFiles() {
-    const db = await new Promise((resolve, reject) => {
-      const opening = indexedDB.open('GLYPHWRANGLER glyphwrangler', 1);
-      opening.onupgradeneeded = () => opening.result.createObjectStore('files');
-      opening.onsuccess = () => resolve(opening.result);
-      opening.onerror = () => reject(opening.error);
-    });
-    const store = db.transaction('files', 'readonly').objectStore('files');
-    const get = (r) => new Promise((resolve, reject) => {
-      r.onsuccess = () => resolve(r.result);
-      r.onerror = () => reject(r.error);
-    });
-    const [names, records] = await Promise.all([get(store.getAllKeys()), get(store.getAll())]);
-    db.close();
-    const files = new Map();
-    names.forEach((name, i) => {
-      const bytes = records[i] && records[i].bytes;
-      // Only plain names: a stored record is another page's word, not this one's.
-      if (typeof name === 'string' && /^[^/\\.][^/\\]*$/.test(name) && bytes instanceof Uint8Array)
-        files.set(name, bytes);
-    });
-    return files;
-  }
-
   // ---- glyphtool, as on the command line: arguments in, status and both streams out.
   let tool = null;
   async function glyphtool(args) {
@@ -260,7 +235,8 @@
 
   // ---- Start: glyphtool and the folder together.
   async function start() {
-    const [files, module] = await Promise.all([storedFiles(), loadGlyphtool()]);
+    // The editor's folder, read from its stored copy (the program need not run).
+    const [files, module] = await Promise.all([GlyphStorage.read('glyphwrangler'), loadGlyphtool()]);
     tool = module;
     // For a person at the console, and the tests: glyphtool itself, as the panel calls it.
     window.GlyphThemePanel = { glyphtool: glyphtool, FS: tool.FS };
